@@ -1,0 +1,129 @@
+#include "host/value/Json.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+namespace vexa {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr size_t kMaxDepth = 200;
+
+// Builds the value as the parser walks the text, and stops it when the nesting goes too deep.
+class Reader final : public Json::json_sax_t {
+ public:
+  Value result;
+
+  bool null() override { return store({}); }
+  bool boolean(bool flag) override { return store(flag); }
+  bool number_integer(int64_t whole) override { return store(whole); }
+  bool number_unsigned(uint64_t whole) override {
+    const bool fits = whole <= std::numeric_limits<int64_t>::max();
+    return store(fits ? Value(whole) : Value(static_cast<double>(whole)));
+  }
+  bool number_float(double fraction, const std::string&) override { return store(fraction); }
+  bool string(std::string& text) override { return store(std::move(text)); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(size_t) override { return open(Map()); }
+  bool key(std::string& key) override {
+    key_ = std::move(key);
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(size_t) override { return open(Array()); }
+  bool end_array() override { return close(); }
+  bool parse_error(size_t, const std::string&, const Json::exception&) override { return false; }
+
+ private:
+  bool store(Value value) {
+    if (open_.empty()) {
+      result = std::move(value);
+    } else if (open_.back().isMap()) {
+      open_.back().map().put(key_, std::move(value));
+    } else {
+      open_.back().array().add(std::move(value));
+    }
+    return true;
+  }
+
+  bool open(const Value& container) {
+    store(container);
+    open_.push_back(container);
+    return open_.size() <= kMaxDepth;
+  }
+
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+
+  std::vector<Value> open_;
+  std::string key_;
+};
+
+class Writer {
+ public:
+  std::string text;
+
+  void write(const Value& value) {
+    switch (value.kind()) {
+      case Value::Kind::Flag:
+      case Value::Kind::Whole: text += value.toText(); break;
+      case Value::Kind::Fraction: text += std::isfinite(value.number()) ? value.toText() : "null"; break;
+      case Value::Kind::Text:
+        text += Json(value.text()).dump(-1, ' ', false, Json::error_handler_t::replace);
+        break;
+      case Value::Kind::Map: writeAll(value.map().identity(), "{}", value.map()); break;
+      case Value::Kind::Array: writeAll(value.array().identity(), "[]", value.array()); break;
+      case Value::Kind::Table: writeTable(value.table()); break;
+      default: text += "null";
+    }
+  }
+
+ private:
+  template <typename Key>
+  void write(const std::pair<Key, Value>& entry) {
+    write(Value(entry.first).toText());
+    text += ':';
+    write(entry.second);
+  }
+
+  void writeTable(const Table& table) {
+    if (table.length() > 0) return writeAll(table.identity(), "[]", table.list());
+    writeAll(table.identity(), "{}", table.named());
+  }
+
+  void writeAll(const void* identity, std::string_view brackets, const auto& content) {
+    if (open_.size() >= kMaxDepth || std::ranges::count(open_, identity)) return write({});
+    open_.push_back(identity);
+    text += brackets[0];
+    const char* separator = "";
+    for (const auto& item : content) {
+      text += std::exchange(separator, ",");
+      write(item);
+    }
+    text += brackets[1];
+    open_.pop_back();
+  }
+
+  std::vector<const void*> open_;
+};
+
+}  // namespace
+
+std::optional<Value> parseJson(std::string_view text) {
+  Reader reader;
+  if (!Json::sax_parse(text, &reader)) return std::nullopt;
+  return std::move(reader.result);
+}
+
+std::string toJson(const Value& value) {
+  Writer writer;
+  writer.write(value);
+  return std::move(writer.text);
+}
+
+}  // namespace vexa

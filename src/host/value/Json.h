@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/value/Value.h"
+
+namespace vexa {
+
+// Objects become maps and lists become arrays; a null is absent, so its key is left out.
+// Gives nothing for text that is malformed, not UTF-8, or nested absurdly deep.
+std::optional<Value> parseJson(std::string_view text);
+
+// Always gives well-formed JSON: broken UTF-8 becomes U+FFFD, and what JSON cannot hold (an object, an
+// infinity, a container inside itself) becomes null. A table is a list when it has a list part.
+std::string toJson(const Value& value);
+
+}  // namespace vexa
