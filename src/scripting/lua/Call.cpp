@@ -1,0 +1,41 @@
+#include "scripting/lua/Call.h"
+
+#include <fmt/format.h>
+
+#include "scripting/lua/Stack.h"
+
+namespace vexa::lua {
+namespace {
+
+int addTraceback(lua_State* L) {
+  luaL_traceback(L, L, luaL_tolstring(L, 1, nullptr), 1);
+  return 1;
+}
+
+std::string popMessage(lua_State* L) {
+  std::string message(lua_isstring(L, -1) ? checkText(L, -1) : "unknown error");
+  lua_pop(L, 1);
+  return message;
+}
+
+}  // namespace
+
+Error protectedCall(lua_State* L, int arguments, int results) {
+  const int handler = lua_gettop(L) - arguments;
+  lua_pushcfunction(L, addTraceback);
+  lua_insert(L, handler);
+  const int status = lua_pcall(L, arguments, results, handler);
+  lua_remove(L, handler);
+  if (status == LUA_OK) return std::nullopt;
+  return popMessage(L);
+}
+
+Error run(lua_State* L, std::string_view source, std::string_view name, int results) {
+  const auto chunkName = fmt::format("={}", name);
+  if (luaL_loadbufferx(L, source.data(), source.size(), chunkName.c_str(), "t") != LUA_OK) {
+    return popMessage(L);
+  }
+  return protectedCall(L, 0, results);
+}
+
+}  // namespace vexa::lua
