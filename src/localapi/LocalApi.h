@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vexa::localapi {
+
+// The app's HTTP API and content host, on a free loopback port, with a small seeded world behind it.
+// docs/local-api.md describes that world and the addresses. A QGuiApplication must outlive the object:
+// pictures are painted on the server's threads.
+class LocalApi {
+ public:
+  struct Options {
+    // Holds the database, the uploads and the clips; made when missing.
+    std::filesystem::path dataFolder;
+    // The host of the page addresses in goto strings.
+    std::string pageHost = "https://vexa.example";
+    std::string smsCode = "123456";
+    // Stands for the arriving message. Called on a server thread.
+    std::function<void(std::string phone, std::string code)> onSms;
+  };
+
+  // Serving when it returns; throws std::runtime_error when the folder or a port cannot be had.
+  explicit LocalApi(Options options);
+  // Stops promptly, also with idle connections.
+  ~LocalApi();
+
+  // "http://127.0.0.1:PORT": the API base URL, the extension host and the content host alike.
+  std::string baseUrl() const;
+
+  // Signs an existing user in without a code and gives the session id; throws for an unknown user.
+  std::string openSession(const std::string& userId);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace vexa::localapi

@@ -1,0 +1,16 @@
+#include "localapi/content/icons/Icon.h"
+
+namespace vexa::localapi {
+namespace {
+
+constexpr Icon kIcons[] = {
+    {"profile_lock", "lock", kWhite},
+};
+
+}  // namespace
+
+std::span<const Icon> profileIcons() {
+  return kIcons;
+}
+
+}  // namespace vexa::localapi
