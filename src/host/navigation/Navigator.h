@@ -49,6 +49,8 @@ class Navigator {
     Presentation presentation;
     // What stands in the view tree: the window's view, with the sheet around it if it has one.
     Ref<View> view;
+    // The part of it that slides.
+    Ref<View> body;
     // Fully in place, so that it hides what lies under it.
     bool arrived = false;
   };
@@ -61,11 +63,14 @@ class Navigator {
   // Makes the window and builds the page in it; no window when that fails.
   Started start(std::string_view gotoString);
   void push(const Started& started, Transition transition, const std::weak_ptr<Window>& replaced);
-  void pop(const Window& window, Transition transition);
-  void popAll();
+  Card makeCard(const Started& started);
+  // Ends the page at once. Its picture stays for the transition, or without one for `lingering` seconds.
+  void dismiss(size_t index, Transition transition, double lingering = 0);
+  // Dismisses the pages from this place up; only the top one is seen to leave.
+  void dismissFrom(size_t index, Transition transition);
   void updateVisibility();
   void later(Action change);
-  std::vector<Card>::iterator find(const Window& window);
+  std::optional<size_t> find(const std::weak_ptr<Window>& window) const;
   std::optional<size_t> topmostNamed(std::string_view name) const;
 
   Phone& phone_;

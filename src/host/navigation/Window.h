@@ -76,7 +76,7 @@ class Window : public Bindable {
  private:
   friend class Navigator;
   void setVisible(bool visible);
-  void keyboardChanged(const Stage& stage, bool showing);
+  void keyboardChanged(const Stage* stage, bool showing);
   void destroy();
 
   Phone& phone_;

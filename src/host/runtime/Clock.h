@@ -44,6 +44,7 @@ class Clock {
 
   explicit Clock(double epochAtStart) : epochAtStart_(epochAtStart) {}
   Clock(const Clock&) = delete;
+  ~Clock();
 
   // Since the phone started.
   double now() const { return now_; }
@@ -64,7 +65,9 @@ class Clock {
  private:
   friend class Timer;
   Ref<Timer::Task> earliest() const;
+  void runUntil(double time);
   void runFrame();
+  void drop(const Ref<Timer::Task>& task);
 
   double epochAtStart_;
   double now_ = 0;

@@ -31,12 +31,15 @@ class ImageView : public Setters<ImageView, View> {
 
  private:
   void load(Size shown);
+  void report(bool ok);
 
   std::string address_;
   ContentMode mode_ = ContentMode::AspectFit;
   std::function<void(bool)> onLoad_;
   Ref<const Picture> picture_;
   std::optional<Size> requested_;
+  // Tells the latest load from earlier ones.
+  int generation_ = 0;
 };
 
 }  // namespace vexa

@@ -19,7 +19,8 @@ struct IndexPath {
 
 // Table, collection, waterfall and pager: rows in sections, in one or more columns, under an optional
 // header. Only what is visible has cells, and cells are reused by their kind. A cell fills its column and is
-// as long as its content, unless `rowLength` says otherwise. The padding is the content's inset.
+// as long as its content, unless `rowLength` says otherwise. The padding is the content's inset. The list
+// takes all the room that it is offered.
 //
 //   list->rowCount(bound([this](size_t) { return users_.size(); }))
 //       ->cell<UserCell>("", bound([this] { return make<UserCell>(); }),
@@ -70,7 +71,8 @@ class ListView : public ScrollSetters<ListView> {
   // Empty unless the row has a cell now.
   Child cellAt(IndexPath at) const;
 
-  // Pull to refresh: on while there is a listener. It spins until `stopRefreshing`.
+  // Pull to refresh: on while there is a listener. It spins until `stopRefreshing`; `startRefreshing` does
+  // what a pull does, and calls the listener.
   Ref<ListView> onRefresh(Action listener);
   void startRefreshing();
   void stopRefreshing();
@@ -95,7 +97,6 @@ class ListView : public ScrollSetters<ListView> {
 
   double minOffset() const override;
   double maxOffset() const override;
-  bool takesDrag(Axis axis, double distance) const override;
   void nudge(double distance) override;
   bool takesTap(Point point) const override;
   void tap(Point point) override;
@@ -103,9 +104,11 @@ class ListView : public ScrollSetters<ListView> {
  protected:
   Size layOutContent(const Limits& room) override;
   void arrange(const Rect& content) override;
-  double restingOffset(double projected) const override;
+  double restingOffset(double projected) override;
+  bool isPullable() const override { return onRefresh_ || Scroller::isPullable(); }
   void scrolled() override;
   void released() override;
+  void rested() override;
 
  private:
   enum class LoadState { Ready, Loading, AwaitingScroll, Exhausted };
@@ -124,14 +127,23 @@ class ListView : public ScrollSetters<ListView> {
 
   Ref<ListView> addKind(const std::string& kind, std::function<Child()> make,
                         std::function<void(const Child&, IndexPath)> fill);
+  // What the adapter answers; the fallback when it has no such source, or that throws.
+  template <typename Result, typename... Arguments>
+  Result ask(const std::function<Result(Arguments...)>& source, Result fallback, Arguments... arguments) const;
   void readCounts();
   IndexPath pathOf(size_t index) const;
   std::optional<size_t> indexOf(IndexPath at) const;
   std::optional<size_t> indexAt(Point point) const;
   ListLayout::Shape shapeOf(size_t index);
   double rowsStart() const;
-  void showVisibleRows(const Rect& content);
-  void layOutRow(size_t index, const Rect& content);
+  double contentLength() const;
+  double offsetOfRow(size_t index);
+  void reload();
+  void arrangeHeader(const Rect& content);
+  std::optional<size_t> goToWantedRow();
+  void showVisibleRows(const Rect& content, std::optional<size_t> anchor);
+  // Gives by how much the row has grown.
+  double layOutRow(size_t index, const Rect& content);
   View* cellFor(size_t index);
   void retire(LiveCell& live);
   void retireOutside(size_t first, size_t end);
@@ -159,6 +171,10 @@ class ListView : public ScrollSetters<ListView> {
   std::map<size_t, LiveCell> live_;
   bool needsReload_ = true;
   Size arrangedFor_;
+  // Where `scrollToRow` is to go at the next layout, and where it is gliding to.
+  std::optional<IndexPath> wantedRow_;
+  bool glidesToRow_ = false;
+  std::optional<IndexPath> approachedRow_;
 
   Action onRefresh_;
   bool refreshing_ = false;

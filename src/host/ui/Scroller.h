@@ -5,7 +5,7 @@
 namespace vexa {
 
 // What scroll views, lists and wheels share: an offset along one axis that follows drags, glides on with
-// their momentum and springs back from beyond its ends. It takes all the room that it is offered.
+// their momentum and springs back from beyond its ends.
 class Scroller : public View {
  public:
   Scroller(Ref<Stage> stage, Axis axis);
@@ -20,6 +20,7 @@ class Scroller : public View {
 
   // What touch calls. Distances and speeds are those of the offset: against the finger.
 
+  bool scrollsAlong(Axis axis) const { return scrollEnabled_ && axis == axis_; }
   // Whether a drag that begins in this direction is for it rather than for a scroller around it.
   virtual bool takesDrag(Axis axis, double distance) const;
   void beginDrag();
@@ -33,7 +34,9 @@ class Scroller : public View {
 
  protected:
   // Where to come to rest, when momentum alone would end at `projected`.
-  virtual double restingOffset(double projected) const { return projected; }
+  virtual double restingOffset(double projected) { return projected; }
+  // Whether it may be pulled beyond its start even without bounces.
+  virtual bool isPullable() const { return onPulled != nullptr; }
   virtual void scrolled() {}
   virtual void released() {}
   virtual void rested() {}
@@ -42,11 +45,14 @@ class Scroller : public View {
   Point contentShift() const override { return oriented<Point>(axis_, offset_, 0.0); }
   double viewport() const { return frame().size().along(axis_); }
   bool isDragging() const { return dragging_; }
+  // Stops where it is told, whatever the content.
+  void jumpTo(double offset);
   void glideTo(double target, double seconds);
   // Keeps the picture still when content before the viewport changes its size.
   void shiftBy(double distance) { offset_ += distance; }
   // After layout: comes back into a content that has shrunk.
   void keepInRange();
+  double clamped(double offset) const;
 
   Axis axis_;
   bool scrollEnabled_ = true;
@@ -56,11 +62,11 @@ class Scroller : public View {
 
  private:
   void setOffset(double offset);
-  double clamped(double offset) const;
 
   double offset_ = 0;
   bool dragging_ = false;
   Timer motion_;
+  double glided_ = 0;
 };
 
 // The chained setters of a scroller.
@@ -86,7 +92,8 @@ class ScrollSetters : public Setters<Self, Scroller> {
   }
 };
 
-// Scrolls its children, usually one row or column, which may be as long as they like.
+// Scrolls its children, usually one row or column, which may be as long as they like. With a wrapping
+// size it is as large as they are, as far as its room goes.
 class ScrollView : public ScrollSetters<ScrollView> {
  public:
   using ScrollSetters::ScrollSetters;

@@ -64,7 +64,8 @@ class TextField : public Setters<TextField, View> {
   void focusChanged(bool focused);
   void replace(size_t begin, size_t end, std::string_view with);
   void select(size_t anchor, size_t caret);
-  Ref<TextField> changed();
+  Ref<TextField> reshape();
+  size_t offsetAfter(Move move) const;
   Point textOrigin() const;
   bool showsPlaceholder() const { return text_.empty() && composition_.empty(); }
 
@@ -83,6 +84,7 @@ class TextField : public Setters<TextField, View> {
   size_t anchor_ = 0;
   size_t caret_ = 0;
   Ref<const TextLayout> layout_;
+  double shapedFor_ = 0;
   Point scrolled_;
 };
 

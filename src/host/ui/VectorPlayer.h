@@ -8,6 +8,7 @@ namespace vexa {
 class VectorPlayer : public Setters<VectorPlayer, View> {
  public:
   using Setters::Setters;
+  ~VectorPlayer() override { timer_.cancel(); }
 
   // How often `start` plays it; 0, the default, is for ever.
   Ref<VectorPlayer> loops(int count);

@@ -96,6 +96,15 @@ class View : public Setters<View, Bindable> {
   void clipAlways() { look_.clips = true; }
   // Where a child with this length starts between `from` and `from + room`, by its gravity and margins.
   static double aligned(const View& child, Axis axis, double from, double room);
+  // Lays a child out again if the limits fix a length that it does not have yet.
+  static void stretch(View& child, const Limits& limits);
+  // Visits the children that are in the layout; `visit` may change the tree.
+  template <typename Visit>
+  void forEachInLayout(Visit visit) {
+    for (size_t i = 0; i < children_.size(); ++i) {
+      if (const auto child = children_[i].view; !child->box_.gone) visit(*child);
+    }
+  }
 
  private:
   template <typename, typename>
@@ -105,11 +114,13 @@ class View : public Setters<View, Bindable> {
   void place(Child child, size_t index, bool byToolkit);
   void placeAll(std::initializer_list<Child> children);
   void lookChanged();
+  void paintGround(Canvas& canvas) const;
   Point toParent(Point point) const;
   Point fromParent(Point point) const;
 
   Ref<Stage> stage_;
   View* parent_ = nullptr;
+  bool isRoot_ = false;
   bool placedByToolkit_ = false;
   std::vector<Child> children_;
 

@@ -33,7 +33,7 @@ class Wheel : public ScrollSetters<Wheel> {
  protected:
   Size layOutContent(const Limits& room) override;
   void arrange(const Rect& content) override;
-  double restingOffset(double projected) const override;
+  double restingOffset(double projected) override;
   void scrolled() override { requestLayout(); }
   void rested() override;
 
