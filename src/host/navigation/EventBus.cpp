@@ -25,7 +25,8 @@ void EventBus::post(std::string_view name, const Map& envelope) {
       addressed.push_back(subscription);
     }
   }
-  for (const auto& subscription : addressed) subscription.scope->run([&] { subscription.listener(envelope); });
+  for (const auto& subscription : addressed)
+    subscription.scope->run([&] { subscription.listener(envelope); });
 }
 
 void EventBus::announce(std::string_view name, const Value& payload) {
@@ -33,7 +34,8 @@ void EventBus::announce(std::string_view name, const Value& payload) {
 }
 
 void EventBus::prune() {
-  std::erase_if(subscriptions_, [](const Subscription& subscription) { return !subscription.scope->alive(); });
+  std::erase_if(subscriptions_,
+                [](const Subscription& subscription) { return !subscription.scope->alive(); });
 }
 
 }  // namespace vexa

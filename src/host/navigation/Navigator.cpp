@@ -51,8 +51,9 @@ std::optional<Destination> pageOf(const Goto& target, const Registry& registry) 
   const auto presentation = target.action == kGotoHalfSheet   ? Presentation::HalfSheet
                             : queryOf(url)["gotoType"] == "1" ? Presentation::Dialog
                                                               : Presentation::Page;
-  return Destination{
-      {name->toString(), extrasOf(target, url, package->second), package->second.version}, file->second, presentation};
+  return Destination{{name->toString(), extrasOf(target, url, package->second), package->second.version},
+                     file->second,
+                     presentation};
 }
 
 std::optional<Destination> destinationOf(const Goto& target, const Registry& registry) {
@@ -60,7 +61,8 @@ std::optional<Destination> destinationOf(const Goto& target, const Registry& reg
   const auto found = registry.screens.find(target.action);
   if (found == registry.screens.end()) return std::nullopt;
   const auto& screen = found->second;
-  return Destination{{screen.name, target.parameters, "", EventBus::Side::Native}, screen.entry, screen.presentation};
+  return Destination{
+      {screen.name, target.parameters, "", EventBus::Side::Native}, screen.entry, screen.presentation};
 }
 
 }  // namespace
@@ -171,7 +173,8 @@ Navigator::Card Navigator::makeCard(const Started& started) {
 }
 
 void Navigator::push(const Started& started, Transition transition, const std::weak_ptr<Window>& replaced) {
-  if (const auto field = phone_.screen.focusedField(); field && field->isOnScreen()) phone_.screen.focus(nullptr);
+  if (const auto field = phone_.screen.focusedField(); field && field->isOnScreen())
+    phone_.screen.focus(nullptr);
 
   Card card = makeCard(started);
   card.arrived = transition == Transition::None || cards_.empty();
@@ -210,7 +213,8 @@ void Navigator::dismiss(size_t index, Transition transition, double lingering) {
 
   if (seen) {
     // A page leaves the way that the transition names, by default back to the right.
-    const auto reverse = transition == Transition::RightToLeft ? Transition::LeftToRight : Transition::Default;
+    const auto reverse =
+        transition == Transition::RightToLeft ? Transition::LeftToRight : Transition::Default;
     const auto to = entrance(card.presentation, reverse, phone_.device);
     card.body->animateTo(to ? Pose{.offset = to} : Pose{.alpha = 0}, to ? kSliding : kFading);
     if (const auto backdrop = card.view->children().front().view; backdrop != card.body) {

@@ -16,8 +16,8 @@ using Action = std::function<void()>;
 // nothing (giving a default value) once the owner is gone. This is what makes capturing `this` safe.
 template <typename Callback>
 auto boundTo(std::weak_ptr<const void> owner, Callback callback) {
-  return [ owner = std::move(owner), callback = std::move(callback) ]<typename... Arguments>(
-      Arguments && ... arguments) -> std::invoke_result_t<const Callback&, Arguments...> {
+  return [owner = std::move(owner), callback = std::move(callback)]<typename... Arguments>(
+             Arguments&&... arguments) -> std::invoke_result_t<const Callback&, Arguments...> {
     using Result = std::invoke_result_t<const Callback&, Arguments...>;
     const auto alive = owner.lock();
     return alive ? callback(std::forward<Arguments>(arguments)...) : Result();

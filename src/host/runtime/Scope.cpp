@@ -11,16 +11,11 @@ double eased(Easing easing, double t) {
   constexpr double kTension = 1.7;
   const double rest = 1 - t;
   switch (easing) {
-    case Easing::Linear:
-      return t;
-    case Easing::In:
-      return t * t * t;
-    case Easing::Out:
-      return 1 - rest * rest * rest;
-    case Easing::InOut:
-      return t * t * (3 - 2 * t);
-    case Easing::Overshoot:
-      return 1 - rest * rest * ((kTension + 1) * rest - kTension);
+    case Easing::Linear: return t;
+    case Easing::In: return t * t * t;
+    case Easing::Out: return 1 - rest * rest * rest;
+    case Easing::InOut: return t * t * (3 - 2 * t);
+    case Easing::Overshoot: return 1 - rest * rest * ((kTension + 1) * rest - kTension);
   }
   return t;
 }
@@ -48,10 +43,10 @@ Timer Scope::delay(double seconds, Action action) {
 // The jobs below may hold `this`: `end` takes them off the clock.
 Timer Scope::repeat(double interval, int count, std::function<void(bool)> tick) {
   if (!alive_) return {};
-  return clock_.schedule({.owner = this,
-                          .period = interval,
-                          .count = count,
-                          .tick = [this, tick = std::move(tick)](bool last) { run([&] { tick(last); }); }});
+  return clock_.schedule(
+      {.owner = this, .period = interval, .count = count, .tick = [this, tick = std::move(tick)](bool last) {
+         run([&] { tick(last); });
+       }});
 }
 
 Timer Scope::animate(Timing timing, std::function<void(double)> frame, Action done) {

@@ -32,7 +32,8 @@ void HttpClient::upload(std::string_view url, const Map& fields, const std::vect
   http_.upload(resolve(url), fields, files, scope_->guard(std::move(done)));
 }
 
-void HttpClient::download(std::string_view url, const std::string& path, std::function<void(bool)> done) const {
+void HttpClient::download(std::string_view url, const std::string& path,
+                          std::function<void(bool)> done) const {
   http_.download(resolve(url), path, scope_->guard(std::move(done)));
 }
 

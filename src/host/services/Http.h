@@ -38,7 +38,8 @@ class Http {
   virtual void upload(const std::string& url, const Map& fields, const std::vector<UploadFile>& files,
                       HttpCompletion done) = 0;
   // The file appears, inside the app's own folder, only once it is whole.
-  virtual void download(const std::string& url, const std::string& path, std::function<void(bool ok)> done) = 0;
+  virtual void download(const std::string& url, const std::string& path,
+                        std::function<void(bool ok)> done) = 0;
 };
 
 // A page's client: resolves paths against its base address, and drops what completes after the page.

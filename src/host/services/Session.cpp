@@ -13,8 +13,9 @@ constexpr std::string_view kPrivacyKey = "agreedToPrivacy";
 
 Session::Session(Preferences& store) : store_(store) {
   const Value saved = parseJson(store.get(kUserKey)).value_or(Value());
-  user_ = {saved["userId"].text(), saved["sessionId"].text(), saved["messageToken"].text(),
-           saved["name"].text(),   saved["avatar"].text(),    static_cast<int>(saved["membershipType"].whole())};
+  user_ = {saved["userId"].text(),       saved["sessionId"].text(),
+           saved["messageToken"].text(), saved["name"].text(),
+           saved["avatar"].text(),       static_cast<int>(saved["membershipType"].whole())};
 }
 
 void Session::signIn(User user) {

@@ -1,9 +1,9 @@
 #include "host/services/Settings.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "host/value/Json.h"
 
@@ -18,12 +18,9 @@ struct Key {
 };
 
 constexpr Key kKeys[] = {
-    {"apiBaseUrl", &Settings::apiBaseUrl},
-    {"extensionHost", &Settings::extensionHost},
-    {"contentHost", &Settings::contentHost},
-    {"pageHost", &Settings::pageHost},
-    {"testPageHost", &Settings::testPageHost},
-    {"localSmsCode", &Settings::localSmsCode},
+    {"apiBaseUrl", &Settings::apiBaseUrl},     {"extensionHost", &Settings::extensionHost},
+    {"contentHost", &Settings::contentHost},   {"pageHost", &Settings::pageHost},
+    {"testPageHost", &Settings::testPageHost}, {"localSmsCode", &Settings::localSmsCode},
 };
 
 }  // namespace

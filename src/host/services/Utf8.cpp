@@ -19,7 +19,8 @@ size_t announcedLength(char lead) {
 size_t next(std::string_view text, size_t offset) {
   if (offset >= text.size()) return text.size();
   const size_t end = offset + announcedLength(text[offset]);
-  const bool whole = end <= text.size() && std::all_of(text.begin() + offset + 1, text.begin() + end, continues);
+  const bool whole =
+      end <= text.size() && std::all_of(text.begin() + offset + 1, text.begin() + end, continues);
   return whole ? end : offset + 1;
 }
 

@@ -63,7 +63,8 @@ struct Rect {
   }
   Rect intersected(const Rect& other) const {
     const Point from{std::max(x, other.x), std::max(y, other.y)};
-    return {from.x, from.y, std::min(right(), other.right()) - from.x, std::min(bottom(), other.bottom()) - from.y};
+    return {from.x, from.y, std::min(right(), other.right()) - from.x,
+            std::min(bottom(), other.bottom()) - from.y};
   }
   bool operator==(const Rect&) const = default;
 };

@@ -45,7 +45,8 @@ Ref<ImageView> ImageView::onLoad(std::function<void(bool)> listener) {
 }
 
 Size ImageView::layOutContent(const Limits& room) {
-  const Size shown = room.width.exact && room.height.exact ? Size{room.width.length, room.height.length} : Size();
+  const Size shown =
+      room.width.exact && room.height.exact ? Size{room.width.length, room.height.length} : Size();
   // One that has grown well beyond the size it was loaded for would look blurred.
   const bool outgrown = requested_ && requested_->width > 0 &&
                         (shown.width > requested_->width * 1.25 || shown.height > requested_->height * 1.25);
@@ -62,23 +63,24 @@ Size ImageView::layOutContent(const Limits& room) {
 
 void ImageView::load(Size shown) {
   requested_ = shown;
-  screen().graphics().loadPicture(address_, shown, bound([this, generation = ++generation_](Ref<const Picture> picture) {
-    if (generation != generation_) return;
-    if (!picture_) report(picture != nullptr);
-    if (picture) picture_ = std::move(picture);
-    if (requested_->width > 0) {
-      invalidate();
-    } else {
-      requestLayout();
-    }
-  }));
+  screen().graphics().loadPicture(address_, shown,
+                                  bound([this, generation = ++generation_](Ref<const Picture> picture) {
+                                    if (generation != generation_) return;
+                                    if (!picture_) report(picture != nullptr);
+                                    if (picture) picture_ = std::move(picture);
+                                    if (requested_->width > 0) {
+                                      invalidate();
+                                    } else {
+                                      requestLayout();
+                                    }
+                                  }));
 }
 
 void ImageView::report(bool ok) {
   if (!onLoad_) return;
   scope().delay(0, bound([this, ok, address = address_] {
-    if (const auto listener = onLoad_; listener && address == address_) listener(ok);
-  }));
+                  if (const auto listener = onLoad_; listener && address == address_) listener(ok);
+                }));
 }
 
 void ImageView::paintContent(Canvas& canvas) {

@@ -61,7 +61,8 @@ std::vector<Rect> Label::boxesOf(size_t begin, size_t end) const {
 Size Label::layOutContent(const Limits& room) {
   // Text that was shaped for more room than it used breaks the same way in any width between the two.
   const double width = room.width.length;
-  const bool holds = layout_ && width <= shapedFor_ && width + 1e-6 >= std::min(shapedFor_, layout_->size().width);
+  const bool holds =
+      layout_ && width <= shapedFor_ && width + 1e-6 >= std::min(shapedFor_, layout_->size().width);
   if (!holds) {
     layout_ = screen().graphics().layOut(runs_, style_, width);
     shapedFor_ = width;
@@ -75,7 +76,8 @@ Point Label::textOrigin() const {
   const double share = style_.align == TextAlign::Left ? 0 : style_.align == TextAlign::Center ? 0.5 : 1;
   // Of more lines than there is room for, the first ones show.
   const double above = (content.height - text.height) / 2;
-  return {content.x + (content.width - text.width) * share, content.y + (above < -style_.font.size / 2 ? 0 : above)};
+  return {content.x + (content.width - text.width) * share,
+          content.y + (above < -style_.font.size / 2 ? 0 : above)};
 }
 
 void Label::paintContent(Canvas& canvas) {

@@ -58,7 +58,8 @@ void LinearLayout::arrange(const Rect& content) {
     const double length = child.frame().size().along(axis_);
     stretch(child, oriented<Limits>(axis_, Limit::exactly(length), child.limitsIn(room).along(crosswise)));
     position += child.box().margin.before(axis_);
-    const double side = aligned(child, crosswise, content.origin().along(crosswise), content.size().along(crosswise));
+    const double side =
+        aligned(child, crosswise, content.origin().along(crosswise), content.size().along(crosswise));
     child.moveTo(oriented<Point>(axis_, position, side));
     position += length + child.box().margin.after(axis_);
   });

@@ -32,7 +32,8 @@ size_t ListLayout::firstReaching(double position) {
 
   // Starts never go down, and of the items that start earlier only each column's last can reach that far.
   const auto placed = items_.begin() + placed_;
-  const size_t later = std::ranges::lower_bound(items_.begin(), placed, position, {}, &Item::start) - items_.begin();
+  const size_t later =
+      std::ranges::lower_bound(items_.begin(), placed, position, {}, &Item::start) - items_.begin();
   size_t first = later;
   std::vector<bool> seen(columnEnds_.size());
   for (size_t index = later; index-- > 0 && std::ranges::count(seen, false) > 0;) {

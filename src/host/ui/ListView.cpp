@@ -218,11 +218,14 @@ double ListView::layOutRow(size_t index, const Rect& content) {
     const bool spans = item.column == ListLayout::kAllColumns;
     const double breadth = spans ? whole : (whole - columnSpacing_ * (columns_ - 1)) / columns_;
     const Insets& margin = cell->box().margin;
-    const Limit along = fixed >= 0 ? Limit::exactly(fixed - margin.along(axis_)) : cell->limitsIn({}).along(axis_);
-    const Size size = cell->layOut(oriented<Limits>(axis_, along, Limit::exactly(breadth - margin.along(crosswise))));
+    const Limit along =
+        fixed >= 0 ? Limit::exactly(fixed - margin.along(axis_)) : cell->limitsIn({}).along(axis_);
+    const Size size =
+        cell->layOut(oriented<Limits>(axis_, along, Limit::exactly(breadth - margin.along(crosswise))));
     if (fixed < 0) length = std::max(0.0, size.along(axis_) + margin.along(axis_));
 
-    const double side = content.origin().along(crosswise) + (spans ? 0 : item.column * (breadth + columnSpacing_));
+    const double side =
+        content.origin().along(crosswise) + (spans ? 0 : item.column * (breadth + columnSpacing_));
     cell->moveTo(oriented<Point>(axis_, rowsStart() + item.start, side) + Point{margin.left, margin.top});
   }
   layout_.setLength(index, length);
@@ -262,11 +265,11 @@ void ListView::retire(LiveCell& live) {
 }
 
 void ListView::retireOutside(size_t first, size_t end) {
-  std::erase_if(live_, [&](auto& entry) {
-    if (entry.first >= first && entry.first < end) return false;
-    retire(entry.second);
-    return true;
-  });
+  for (auto entry = live_.begin(); entry != live_.end();) {
+    const bool stays = entry->first >= first && entry->first < end;
+    if (!stays) retire(entry->second);
+    entry = stays ? std::next(entry) : live_.erase(entry);
+  }
 }
 
 }  // namespace vexa

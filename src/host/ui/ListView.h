@@ -79,7 +79,8 @@ class ListView : public ScrollSetters<ListView> {
   bool isRefreshing() const { return refreshing_; }
 
   // Load more: called when the end of the rows comes near, and not again until `stopLoading` (after a
-  // failure: the user has to scroll first) or `resetLoading` (after a page: at once, if the end is still near).
+  // failure: the user has to scroll first) or `resetLoading` (after a page: at once, if the end is still
+  // near).
   Ref<ListView> onLoadMore(Action listener);
   Ref<ListView> loadEnabled(bool value);
   void stopLoading();
@@ -91,7 +92,9 @@ class ListView : public ScrollSetters<ListView> {
   // As a pager: every row is one viewport long, and its neighbours are filled ahead.
   Ref<ListView> paging(bool value);
   // Hears the page that a drag ends on.
-  Ref<ListView> onPageChanged(std::function<void(size_t page)> listener) { return set(onPageChanged_, listener); }
+  Ref<ListView> onPageChanged(std::function<void(size_t page)> listener) {
+    return set(onPageChanged_, listener);
+  }
   size_t page() const;
   void scrollToPage(size_t page, bool animated = false);
 
@@ -129,7 +132,8 @@ class ListView : public ScrollSetters<ListView> {
                         std::function<void(const Child&, IndexPath)> fill);
   // What the adapter answers; the fallback when it has no such source, or that throws.
   template <typename Result, typename... Arguments>
-  Result ask(const std::function<Result(Arguments...)>& source, Result fallback, Arguments... arguments) const;
+  Result ask(const std::function<Result(Arguments...)>& source, Result fallback,
+             Arguments... arguments) const;
   void readCounts();
   IndexPath pathOf(size_t index) const;
   std::optional<size_t> indexOf(IndexPath at) const;

@@ -113,8 +113,8 @@ void ListView::loadMoreIfDue() {
   setLoadState(LoadState::Loading);
   // Not from inside the layout, which the listener is sure to change.
   scope().delay(0, bound([this] {
-    if (isLoading()) scope().run(onLoadMore_);
-  }));
+                  if (isLoading()) scope().run(onLoadMore_);
+                }));
 }
 
 void ListView::arrangeIndicators(const Rect& content) {

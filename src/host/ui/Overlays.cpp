@@ -19,13 +19,20 @@ Ref<View> alertTexts(const Ui& ui, const Alert& alert) {
     return ui.label(words)->width(kMatch)->lines(12)->textAlign(TextAlign::Center)->gone(words.empty());
   };
   const bool titled = !alert.title.empty();
-  return ui.column()->width(kMatch)->padding(Insets::xy(20, 24))->addViews({
-      text(alert.title)->font(kMedium, 17)->lines(3),
-      text(alert.message)->fontSize(titled ? 14 : 16)->textColor(Color::grey(titled ? 102 : 0))->marginTop(titled ? 8 : 0),
-  });
+  return ui.column()
+      ->width(kMatch)
+      ->padding(Insets::xy(20, 24))
+      ->addViews({
+          text(alert.title)->font(kMedium, 17)->lines(3),
+          text(alert.message)
+              ->fontSize(titled ? 14 : 16)
+              ->textColor(Color::grey(titled ? 102 : 0))
+              ->marginTop(titled ? 8 : 0),
+      });
 }
 
-Ref<View> alertButtons(const Ui& ui, const std::vector<std::string>& titles, const std::function<void(int)>& choose) {
+Ref<View> alertButtons(const Ui& ui, const std::vector<std::string>& titles,
+                       const std::function<void(int)>& choose) {
   const bool sideBySide = titles.size() == 2;
   const auto buttons = (sideBySide ? ui.row() : ui.column())->width(kMatch);
   for (int place = 1; const auto& title : titles) {
@@ -49,10 +56,17 @@ Overlays::Overlays(Screen& screen) : screen_(screen) {
   const Ui& ui = screen.ui();
   alerts_ = ui.view()->fillParent();
   loading_ = ui.view()->fillParent()->swallowsTouches()->gone(true)->addView(
-      ui.view()->size(80, 80)->gravity(Gravity::Center)->cornerRadius(16)->bgColor(kSmoke)->addView(
-          ui.spinner(kWhite)->size(32, 32)->gravity(Gravity::Center)));
+      ui.view()
+          ->size(80, 80)
+          ->gravity(Gravity::Center)
+          ->cornerRadius(16)
+          ->bgColor(kSmoke)
+          ->addView(ui.spinner(kWhite)->size(32, 32)->gravity(Gravity::Center)));
   toast_ = ui.label()->lines(6)->fontSize(15)->textColor(kWhite)->textAlign(TextAlign::Center);
-  toast_->maxWidth(screen.device().screenWidth - 80)->padding(Insets::xy(20, 12))->cornerRadius(14)->bgColor(kSmoke);
+  toast_->maxWidth(screen.device().screenWidth - 80)
+      ->padding(Insets::xy(20, 12))
+      ->cornerRadius(14)
+      ->bgColor(kSmoke);
   screen.root().addViews({alerts_, loading_, toast_->gone(true)});
 }
 
@@ -88,11 +102,16 @@ void Overlays::alert(const Ui& owner, Alert alert) {
     layer->removeFromSuper();
     if (onChoice) onChoice(place);
   });
-  layer->addView(owner.column()->width(kAlertWidth)->gravity(Gravity::Center)->cornerRadius(18)->bgColor(kWhite)->addViews({
-      alertTexts(owner, alert),
-      owner.view()->size(kMatch, 0.5)->bgColor(kHairline),
-      alertButtons(owner, alert.buttons, choose),
-  }));
+  layer->addView(owner.column()
+                     ->width(kAlertWidth)
+                     ->gravity(Gravity::Center)
+                     ->cornerRadius(18)
+                     ->bgColor(kWhite)
+                     ->addViews({
+                         alertTexts(owner, alert),
+                         owner.view()->size(kMatch, 0.5)->bgColor(kHairline),
+                         alertButtons(owner, alert.buttons, choose),
+                     }));
   alerts_->addView(layer);
 }
 

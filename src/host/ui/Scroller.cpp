@@ -71,14 +71,15 @@ void Scroller::glideTo(double target, double seconds) {
 
   // By steps rather than to a position, since a list shifts its offset when rows above are measured.
   glided_ = 0;
-  const auto step = [this, distance = target - offset_, inRange = offset_ == clamped(offset_)](double progress) {
+  const auto step = [this, distance = target - offset_,
+                     inRange = offset_ == clamped(offset_)](double progress) {
     const double next = offset_ + distance * (progress - std::exchange(glided_, progress));
     setOffset(inRange ? clamped(next) : next);
   };
   motion_ = scope().animate({seconds, Easing::Out}, bound(step), bound([this, target] {
-    setOffset(clamped(std::abs(offset_ - target) < 0.01 ? target : offset_));
-    rested();
-  }));
+                              setOffset(clamped(std::abs(offset_ - target) < 0.01 ? target : offset_));
+                              rested();
+                            }));
 }
 
 void Scroller::keepInRange() {

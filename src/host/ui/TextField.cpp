@@ -227,7 +227,8 @@ void TextField::arrange(const Rect& content) {
   const Rect caret = isFocused() ? caretRect().moved(Point() - textOrigin()) : Rect();
   const Size text = layout_->size();
   scrolled_.x = revealing(scrolled_.x, caret.x, caret.right(), content.width, text.width + kCaretWidth);
-  scrolled_.y = style_.lines == 1 ? 0 : revealing(scrolled_.y, caret.y, caret.bottom(), content.height, text.height);
+  scrolled_.y =
+      style_.lines == 1 ? 0 : revealing(scrolled_.y, caret.y, caret.bottom(), content.height, text.height);
 }
 
 Point TextField::textOrigin() const {

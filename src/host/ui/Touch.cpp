@@ -23,7 +23,8 @@ Ref<T> innermost(const Chain& chain, Test test) {
   for (const auto& link : chain) {
     const auto view = link.lock();
     if (!view || !view->isOnScreen()) return nullptr;
-    if (const auto candidate = std::dynamic_pointer_cast<T>(view); candidate && test(*candidate)) return candidate;
+    if (const auto candidate = std::dynamic_pointer_cast<T>(view); candidate && test(*candidate))
+      return candidate;
     if (view->handlers().swallows && !std::is_same_v<T, Scroller>) return nullptr;
   }
   return nullptr;
@@ -35,8 +36,10 @@ Axis mainAxisOf(Point distance) {
 
 // The one that can follow; when all are at their ends, the innermost, which bounces.
 Ref<Scroller> scrollerFor(const Chain& chain, Axis axis, double distance) {
-  const auto following = innermost<Scroller>(chain, [&](Scroller& each) { return each.takesDrag(axis, distance); });
-  return following ? following : innermost<Scroller>(chain, [&](Scroller& each) { return each.scrollsAlong(axis); });
+  const auto following =
+      innermost<Scroller>(chain, [&](Scroller& each) { return each.takesDrag(axis, distance); });
+  return following ? following
+                   : innermost<Scroller>(chain, [&](Scroller& each) { return each.scrollsAlong(axis); });
 }
 
 }  // namespace
@@ -51,7 +54,8 @@ void Touch::down(Point point) {
   // A touch on something that glides catches it, and is no tap.
   const auto gliding = [](Scroller& each) {
     const double offset = each.scrollOffset();
-    return each.isMoving() && each.scrollsAlong(each.axis()) && offset > each.minOffset() && offset < each.maxOffset();
+    return each.isMoving() && each.scrollsAlong(each.axis()) && offset > each.minOffset() &&
+           offset < each.maxOffset();
   };
   if (const auto scroller = innermost<Scroller>(chain_, gliding)) {
     dragged_ = scroller;
@@ -81,7 +85,8 @@ void Touch::move(Point point) {
 
 void Touch::up(Point point) {
   move(point);
-  if (const auto scroller = std::exchange(dragged_, {}).lock()) scroller->endDrag(speedAlong(scroller->axis()));
+  if (const auto scroller = std::exchange(dragged_, {}).lock())
+    scroller->endDrag(speedAlong(scroller->axis()));
   report(TouchPhase::Ended);
 
   const auto disabled = [](const std::weak_ptr<View>& link) {
@@ -151,13 +156,15 @@ void Touch::longPress() {
 void Touch::report(TouchPhase phase) {
   const auto view = touched_.lock();
   if (phase != TouchPhase::Began) touched_.reset();
-  if (view && view->handlers().touch) view->scope().run([handler = view->handlers().touch, phase] { handler(phase); });
+  if (view && view->handlers().touch)
+    view->scope().run([handler = view->handlers().touch, phase] { handler(phase); });
 }
 
 double Touch::speedAlong(Axis axis) const {
   const double seconds = samples_.empty() ? 0 : samples_.back().time - samples_.front().time;
   if (seconds <= 0) return 0;
-  return std::clamp((samples_.front().point - samples_.back().point).along(axis) / seconds, -kTopSpeed, kTopSpeed);
+  return std::clamp((samples_.front().point - samples_.back().point).along(axis) / seconds, -kTopSpeed,
+                    kTopSpeed);
 }
 
 }  // namespace vexa

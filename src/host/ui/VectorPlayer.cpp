@@ -17,14 +17,14 @@ void VectorPlayer::start(std::string_view address, Action done) {
   done_ = std::move(done);
   playing_ = true;
   screen().graphics().loadClip(address_, bound([this, generation = generation_](Ref<const VectorClip> clip) {
-    if (generation != generation_) return;
-    if (!clip) {
-      timer_ = scope().delay(0, bound([this] { finish(); }));
-      return;
-    }
-    clip_ = std::move(clip);
-    if (playing_) run();
-  }));
+                                 if (generation != generation_) return;
+                                 if (!clip) {
+                                   timer_ = scope().delay(0, bound([this] { finish(); }));
+                                   return;
+                                 }
+                                 clip_ = std::move(clip);
+                                 if (playing_) run();
+                               }));
 }
 
 void VectorPlayer::pause() {

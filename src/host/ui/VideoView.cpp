@@ -43,7 +43,8 @@ void VideoView::play() {
   if (playing_ || address_.empty() || !scope().alive()) return;
   if (!std::exchange(endsWithScope_, true)) scope().atEnd(bound([this] { pause(); }));
   if (!player_) {
-    player_ = screen().graphics().openMedia(address_, bound([this](MediaPlayer::Event event) { hear(event); }));
+    player_ =
+        screen().graphics().openMedia(address_, bound([this](MediaPlayer::Event event) { hear(event); }));
     player_->setMuted(muted_);
   }
   playing_ = true;
@@ -62,12 +63,9 @@ void VideoView::stop() {
 
 void VideoView::hear(MediaPlayer::Event event) {
   switch (event) {
-    case MediaPlayer::Event::Frame:
-      return invalidate();
-    case MediaPlayer::Event::Started:
-      return report(Event::Started);
-    case MediaPlayer::Event::Stalled:
-      return report(Event::Stalled);
+    case MediaPlayer::Event::Frame: return invalidate();
+    case MediaPlayer::Event::Started: return report(Event::Started);
+    case MediaPlayer::Event::Stalled: return report(Event::Stalled);
     case MediaPlayer::Event::Ended:
       playing_ = playing_ && loops_;
       if (playing_) player_->play();

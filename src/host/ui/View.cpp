@@ -143,8 +143,10 @@ Size View::measure(Size room) {
 }
 
 Limits View::limitsIn(const Limits& room) const {
-  return {limitFor(box_.width, box_.min.width, box_.max.width, room.width.less(box_.margin.along(Axis::Horizontal))),
-          limitFor(box_.height, box_.min.height, box_.max.height, room.height.less(box_.margin.along(Axis::Vertical)))};
+  return {limitFor(box_.width, box_.min.width, box_.max.width,
+                   room.width.less(box_.margin.along(Axis::Horizontal))),
+          limitFor(box_.height, box_.min.height, box_.max.height,
+                   room.height.less(box_.margin.along(Axis::Vertical)))};
 }
 
 Size View::layOut(const Limits& limits) {
@@ -196,12 +198,9 @@ double View::aligned(const View& child, Axis axis, double from, double room) {
   const double spare = room - child.frame_.size().along(axis);
   const int gravity = static_cast<int>(child.box_.gravity) >> (axis == Axis::Horizontal ? 0 : 2);
   switch (static_cast<Gravity>(gravity & static_cast<int>(Gravity::CenterX))) {
-    case Gravity::Right:
-      return from + spare - margin.after(axis);
-    case Gravity::CenterX:
-      return from + spare / 2 + margin.before(axis) - margin.after(axis);
-    default:
-      return from + margin.before(axis);
+    case Gravity::Right: return from + spare - margin.after(axis);
+    case Gravity::CenterX: return from + spare / 2 + margin.before(axis) - margin.after(axis);
+    default: return from + margin.before(axis);
   }
 }
 
@@ -234,7 +233,8 @@ void View::paint(Canvas& canvas) {
   const Point shift = contentShift();
   canvas.translate(Point() - shift);
   for (const auto& child : children_) child.view->paint(canvas);
-  if (look_.borderWidth > 0) canvas.stroke(bounds().moved(shift), look_.corners, look_.borderWidth, look_.borderColor);
+  if (look_.borderWidth > 0)
+    canvas.stroke(bounds().moved(shift), look_.corners, look_.borderWidth, look_.borderColor);
   canvas.restore();
 }
 
@@ -271,7 +271,8 @@ View* View::hitTest(Point point) {
 }
 
 bool View::takesTouch(Point point) const {
-  return takesTap(point) || handlers_.longPress || handlers_.touch || handlers_.swallows || !handlers_.enabled;
+  return takesTap(point) || handlers_.longPress || handlers_.touch || handlers_.swallows ||
+         !handlers_.enabled;
 }
 
 void View::tap(Point) {

@@ -84,7 +84,8 @@ double Wheel::restingOffset(double projected) {
 }
 
 void Wheel::rested() {
-  if (const auto row = rowAt(std::lround(scrollOffset() / rowHeight_)); row && *row != selected_) select(*row);
+  if (const auto row = rowAt(std::lround(scrollOffset() / rowHeight_)); row && *row != selected_)
+    select(*row);
 }
 
 std::optional<size_t> Wheel::rowAt(long slot) const {
@@ -114,7 +115,9 @@ void Wheel::arrange(const Rect& content) {
     label.hidden(!row);
     if (!row) continue;
     const double away = std::abs(slot * rowHeight_ - scrollOffset()) / std::max(viewport() / 2, 1.0);
-    label.text(titles_[*row])->font(font_.name, font_.size)->textColor(slot == middle ? selectedColor_ : otherColor_);
+    label.text(titles_[*row])
+        ->font(font_.name, font_.size)
+        ->textColor(slot == middle ? selectedColor_ : otherColor_);
     label.alpha(1 - kEdgeFade * std::min(away * away, 1.0));
     label.layOut({Limit::exactly(content.width), Limit::exactly(rowHeight_)});
     label.moveTo({content.x, slot * rowHeight_ + (viewport() - rowHeight_) / 2});

@@ -19,7 +19,8 @@ bool MemoryFiles::isMedia(const std::string& path) const {
 }
 
 void MemoryFiles::read(const std::string& path, std::function<void(const std::optional<std::string>&)> done) {
-  later(clock_, [done, content = exists(path) ? std::optional(contents.at(path)) : std::nullopt] { done(content); });
+  later(clock_,
+        [done, content = exists(path) ? std::optional(contents.at(path)) : std::nullopt] { done(content); });
 }
 
 bool FixedLocation::cachedWithin(double, Result done) {

@@ -38,7 +38,8 @@ class PlainText : public TextLayout {
   size_t offsetAt(Point point) const override {
     for (const auto& glyph : glyphs_) {
       const bool onLine = point.y < glyph.box.y + lineStep_ || glyph.box.y == pen_.y;
-      if (onLine && (point.x < glyph.box.center().x || glyph.box.y > std::max(point.y, 0.0))) return glyph.begin;
+      if (onLine && (point.x < glyph.box.center().x || glyph.box.y > std::max(point.y, 0.0)))
+        return glyph.begin;
     }
     return glyphs_.empty() ? 0 : glyphs_.back().end;
   }
@@ -128,7 +129,8 @@ Ref<const TextLayout> PlainGraphics::layOut(const RichText& text, const TextStyl
   return std::make_shared<PlainText>(text, style, maxWidth);
 }
 
-void PlainGraphics::loadPicture(const std::string& address, Size, std::function<void(Ref<const Picture>)> done) {
+void PlainGraphics::loadPicture(const std::string& address, Size,
+                                std::function<void(Ref<const Picture>)> done) {
   done(isMissing(address) ? nullptr : std::make_shared<PlainPicture>());
 }
 
@@ -136,7 +138,8 @@ void PlainGraphics::loadClip(const std::string& address, std::function<void(Ref<
   done(isMissing(address) ? nullptr : std::make_shared<PlainClip>());
 }
 
-Ref<MediaPlayer> PlainGraphics::openMedia(const std::string& address, std::function<void(MediaPlayer::Event)> listener) {
+Ref<MediaPlayer> PlainGraphics::openMedia(const std::string& address,
+                                          std::function<void(MediaPlayer::Event)> listener) {
   return std::make_shared<PlainPlayer>(clock_, !isMissing(address), std::move(listener));
 }
 

@@ -98,9 +98,8 @@ void ScriptedApi::send(Request request, Completion complete) {
 }
 
 void ScriptedApi::complete(std::string_view path, size_t skip, const std::optional<std::string>& body) {
-  const auto found = std::ranges::find_if(pending_, [&](const Pending& request) {
-    return request.url.ends_with(path) && skip-- == 0;
-  });
+  const auto found = std::ranges::find_if(
+      pending_, [&](const Pending& request) { return request.url.ends_with(path) && skip-- == 0; });
   if (found == pending_.end()) throw std::logic_error("no request waits at " + std::string(path));
   const Completion completion = std::move(found->complete);
   pending_.erase(found);

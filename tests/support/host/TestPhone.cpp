@@ -1,9 +1,9 @@
 #include "support/host/TestPhone.h"
 
-#include <fmt/ranges.h>
-
 #include <random>
 #include <stdexcept>
+
+#include <fmt/ranges.h>
 
 #include "host/services/Url.h"
 #include "host/ui/TextField.h"
@@ -28,8 +28,9 @@ TestPhone::TestPhone(Device device)
   device.keyboardHeight = 300;
   Settings settings{.extensionHost = "https://ext.test", .contentHost = "https://content.test"};
   settings.resolve("https://api.test");
-  phone_ = std::make_unique<Phone>(device, settings, clock, graphics,
-                                   Services{api, preferences, session, files, location, analytics, std::mt19937_64(1)});
+  phone_ = std::make_unique<Phone>(
+      device, settings, clock, graphics,
+      Services{api, preferences, session, files, location, analytics, std::mt19937_64(1)});
 
   phone_->console.onLine = [this](std::string_view line) { console_.emplace_back(line); };
   phone_->console.onFailure = [this](std::string_view what) { failures_.emplace_back(what); };
@@ -180,7 +181,8 @@ std::vector<std::string> TestPhone::failuresOf(const Action& step) {
 Target TestPhone::find(std::string_view target) {
   settle();
   if (const auto found = locate(*phone_, target)) return *found;
-  throw std::logic_error(fmt::format("no \"{}\" on the screen, which shows: {}", target, fmt::join(texts(), " | ")));
+  throw std::logic_error(
+      fmt::format("no \"{}\" on the screen, which shows: {}", target, fmt::join(texts(), " | ")));
 }
 
 TextField& TestPhone::focusedField() {

@@ -35,7 +35,8 @@ void dragBetween(Phone& phone, Point from, Point to) {
   phone.touch.down(from);
   for (double step = 1; step <= kDragSteps; ++step) {
     runClock(phone, kFrame);
-    phone.touch.move({std::lerp(from.x, to.x, step / kDragSteps), std::lerp(from.y, to.y, step / kDragSteps)});
+    phone.touch.move(
+        {std::lerp(from.x, to.x, step / kDragSteps), std::lerp(from.y, to.y, step / kDragSteps)});
   }
   runClock(phone, 0.1);
   phone.touch.up(to);

@@ -57,10 +57,12 @@ void collect(const Ref<View>& view, Rect clip, double alpha, int layer, std::vec
 }
 
 void sortForReading(std::vector<Found>& found) {
-  std::ranges::stable_sort(found, {}, [](const Found& each) { return std::pair(-each.layer, each.item.frame.center().y); });
+  std::ranges::stable_sort(
+      found, {}, [](const Found& each) { return std::pair(-each.layer, each.item.frame.center().y); });
   for (auto line = found.begin(); line != found.end();) {
     const auto end = std::find_if(line, found.end(), [&](const Found& each) {
-      return each.layer != line->layer || each.item.frame.center().y > line->item.frame.center().y + kLineTolerance;
+      return each.layer != line->layer ||
+             each.item.frame.center().y > line->item.frame.center().y + kLineTolerance;
     });
     std::ranges::stable_sort(line, end, {}, [](const Found& each) { return each.item.frame.x; });
     line = end;
@@ -86,7 +88,8 @@ std::optional<Point> pointIn(std::string_view text) {
 Point middleOf(const Item& item, size_t begin, size_t length) {
   if (const auto label = std::dynamic_pointer_cast<Label>(item.view)) {
     for (const Rect& box : label->boxesOf(begin, begin + length)) {
-      if (const Rect shown = label->toScreen(box).intersected(item.frame); !shown.empty()) return shown.center();
+      if (const Rect shown = label->toScreen(box).intersected(item.frame); !shown.empty())
+        return shown.center();
     }
   }
   return item.frame.center();
@@ -131,7 +134,8 @@ std::vector<Item> visibleItems(Phone& phone) {
 }
 
 bool sees(Phone& phone, std::string_view text) {
-  return std::ranges::any_of(visibleItems(phone), [&](const Item& item) { return item.text.find(text) != text.npos; });
+  return std::ranges::any_of(visibleItems(phone),
+                             [&](const Item& item) { return item.text.find(text) != text.npos; });
 }
 
 std::optional<Target> locate(Phone& phone, std::string_view target) {
