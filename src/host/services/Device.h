@@ -30,6 +30,7 @@ struct Device {
   double keyboardHeight = 0;
   int systemVersion = 17;
   Capabilities offers;
+  std::string manufacturer;
 
   static Device ios() { return {}; }
   static Device android() { return {Platform::Android, 360, 780, 24, 56, 0, 0, 33}; }

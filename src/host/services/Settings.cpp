@@ -17,11 +17,24 @@ struct Key {
   std::string_view contentPath;
 };
 
+// clang-format off
 constexpr Key kKeys[] = {
-    {"apiBaseUrl", &Settings::apiBaseUrl},     {"extensionHost", &Settings::extensionHost},
-    {"contentHost", &Settings::contentHost},   {"pageHost", &Settings::pageHost},
-    {"testPageHost", &Settings::testPageHost}, {"localSmsCode", &Settings::localSmsCode},
+    {"apiBaseUrl", &Settings::apiBaseUrl},
+    {"extensionHost", &Settings::extensionHost},
+    {"contentHost", &Settings::contentHost},
+    {"pageHost", &Settings::pageHost},
+    {"testPageHost", &Settings::testPageHost},
+    {"testMarker", &Settings::testMarker},
+    {"iosHotReloadMarker", &Settings::iosHotReloadMarker},
+    {"androidHotReloadMarker", &Settings::androidHotReloadMarker},
+    {"imageHost", &Settings::imageHost},
+    {"avatarImageHost", &Settings::avatarImageHost},
+    {"emoticonHost", &Settings::emoticonHost},
+    {"passportHost", &Settings::passportHost},
+    {"sharedReportUrl", &Settings::sharedReportUrl},
+    {"localSmsCode", &Settings::localSmsCode},
 };
+// clang-format on
 
 }  // namespace
 
@@ -43,6 +56,9 @@ void Settings::resolve(std::string_view baseUrl) {
   for (auto* host : {&apiBaseUrl, &extensionHost, &contentHost}) {
     if (host->empty()) *host = baseUrl;
     while (host->ends_with('/')) host->pop_back();
+  }
+  for (auto* host : {&imageHost, &avatarImageHost, &emoticonHost}) {
+    if (host->empty()) *host = contentHost;
   }
   for (const auto& key : kKeys) {
     auto& address = this->*key.field;

@@ -16,6 +16,20 @@ struct Settings {
   std::string pageHost = "https://vexa.example";
   std::string testPageHost = "https://test-pages.vexa.example";
 
+  // What an address contains in a test environment, and while it is being hot-reloaded.
+  std::string testMarker = "https://test-pages";
+  std::string iosHotReloadMarker = "http://hot-reload";
+  std::string androidHotReloadMarker = "https://reload.vexa.example";
+
+  // Where pictures named by an image id, and emoticons, are. Empty until `resolve`: the content host.
+  std::string imageHost;
+  std::string avatarImageHost;
+  std::string emoticonHost;
+
+  std::string passportHost = "https://passport.vexa.example";
+  // The web page on which any kind of abuse is reported.
+  std::string sharedReportUrl = "https://vexa.example/report/index.html";
+
   // The code that the local API's text messages carry.
   std::string localSmsCode = "123456";
 

@@ -1,3 +1,5 @@
+#include <QPainter>
+
 #include "localapi/art/Drawing.h"
 #include "localapi/content/icons/Icon.h"
 
@@ -44,6 +46,18 @@ void sadCloud(QPainter& painter) {
   disc(painter, {88, 82}, 1.6, Qt::white);
 }
 
+void backArrow(QPainter& painter) {
+  stroke(painter, "M6 1 L1 6 L6 11", rgb(kBlack), 1.6);
+  stroke(painter, "M1.5 6 L16 6", rgb(kBlack), 1.6);
+}
+
+void backButton(QPainter& painter) {
+  painter.setPen(QPen(rgb(kBlack, 0.15), 0.5));
+  painter.drawRoundedRect(QRectF(0.5, 0.5, 39, 39), 15, 15);
+  painter.translate(11.5, 14);
+  backArrow(painter);
+}
+
 constexpr Icon kIcons[] = {
     {"back_black", "arrow_back_ios_new"},
     {"back_white", "arrow_back_ios_new", kWhite},
@@ -82,6 +96,15 @@ constexpr Icon kIcons[] = {
     {.name = "logo_mark", .size = {96, 96}, .paint = logoMark},
     {.name = "empty", .size = {120, 120}, .paint = emptyBox},
     {.name = "error", .size = {120, 120}, .paint = sadCloud},
+    {.name = "net_error", .size = {120, 120}, .paint = sadCloud},
+    {.name = "ic_empty", .size = {120, 120}, .paint = sadCloud},
+    {.name = "ic_empty_vexa", .size = {120, 120}, .paint = sadCloud},
+    {.name = "vexa_no_univ", .size = {120, 120}, .paint = emptyBox},
+    {.name = "nav_back", .size = {40, 40}, .paint = backButton},
+    {"nav_back_circle", "arrow_back", kBlack, kPaleGrey},
+    {"nav_back_grey", "arrow_back_ios_new", kGrey},
+    {"nav_back_white", "arrow_back_ios_new", kWhite},
+    {.name = "error_back", .size = {17, 12}, .paint = backArrow},
 };
 
 }  // namespace
