@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "scripting/debugger/Module.h"
 #include "scripting/lua/Call.h"
 #include "scripting/lua/State.h"
 
@@ -44,6 +45,7 @@ lua::Error runFile(lua_State* L, const Command& command) {
 }
 
 int runScript(lua_State* L, const Command& command) {
+  debugger::preloadTorvix(L);
   setArg(L, command);
   const auto error = runFile(L, command);
   if (!error) return 0;

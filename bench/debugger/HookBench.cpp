@@ -1,0 +1,77 @@
+// What an attached agent costs the lines it does not stop at. The target: `agent_vs_empty_hook` <= 1.25.
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "scripting/debugger/Module.h"
+#include "scripting/lua/Call.h"
+#include "scripting/lua/State.h"
+
+namespace vexa {
+namespace {
+
+constexpr const char* kWork = R"(
+  local function clamp(value)
+    return value % 7
+  end
+  function work()
+    local sum = 0
+    for i = 1, 20000 do
+      local part = clamp(i)
+      sum = sum + part
+    end
+    return sum
+  end)";
+
+// A real connection, whose IDE sets a breakpoint elsewhere, lets the script run and says no more.
+constexpr const char* kAttach = R"(
+  local server = assert(require("socket").bind("127.0.0.1", 0))
+  local host, port = server:getsockname()
+  assert(require("torvix").start(host, port)); ide = server:accept(); ide:send("SETB other.lua 500\nRUN\n")
+  assert(ide:receive() == "200 OK" and ide:receive() == "200 OK"))";
+
+void run(lua_State* L, const char* source) {
+  if (const auto error = lua::run(L, source, "bench")) throw std::runtime_error(*error);
+}
+
+double millisecondsOfWork(lua_State* L) {
+  const auto start = std::chrono::steady_clock::now();
+  lua_getglobal(L, "work");
+  lua_call(L, 0, 0);
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+// The two take turns, so that a noisy machine slows both alike.
+void LoopUnderDebugger(benchmark::State& state) {
+  const lua::State attached, hooked;
+  debugger::preloadTorvix(attached);
+  run(attached, kWork);
+  run(attached, kAttach);
+  run(hooked, kWork);
+  lua_sethook(
+      hooked, [](lua_State*, lua_Debug*) {}, lua_gethookmask(attached), 0);
+
+  std::vector<double> agent, empty, ratios;
+  for (auto _ : state) {
+    agent.push_back(millisecondsOfWork(attached));
+    empty.push_back(millisecondsOfWork(hooked));
+    ratios.push_back(agent.back() / empty.back());
+  }
+  if (!lua_gethook(attached)) return state.SkipWithError("the agent was not attached");
+  state.counters["agent_ms"] = median(agent);
+  state.counters["empty_hook_ms"] = median(empty);
+  state.counters["agent_vs_empty_hook"] = median(ratios);
+}
+BENCHMARK(LoopUnderDebugger)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vexa

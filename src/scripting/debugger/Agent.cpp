@@ -1,0 +1,186 @@
+#include "scripting/debugger/Agent.h"
+
+#include <new>
+#include <utility>
+
+#include "scripting/debugger/Access.h"
+#include "scripting/debugger/CommandLoop.h"
+#include "scripting/debugger/Hook.h"
+#include "scripting/debugger/Output.h"
+
+namespace vexa::debugger {
+namespace {
+
+constexpr int kExitCode = 1;
+
+void pushWeaklyKeyedTable(lua_State* L) {
+  lua_newtable(L);
+  lua_newtable(L);
+  lua_pushliteral(L, "k");
+  lua_setfield(L, -2, "__mode");
+  lua_setmetatable(L, -2);
+}
+
+int emptyBox(lua_State* L) {
+  static_cast<AgentBox*>(lua_touserdata(L, 1))->reset();
+  return 0;
+}
+
+}  // namespace
+
+void Step::begin(lua_State* L, int depth) {
+  thread = L;
+  lua_pushthread(L);
+  keepsThread = popReference(L);
+  step_level = out ? depth - 1 : depth;
+}
+
+Agent::Agent(lua_State* L, int module, int socket, bool iscasepreserving)
+    : files(iscasepreserving), module(L, module), socket(L, socket) {
+  pushRawGlobal(L, "print");
+  iobase = popReference(L);
+  pushWeaklyKeyedTable(L);
+  coroutines = popReference(L);
+}
+
+int Agent::pushField(lua_State* L, const char* name) const {
+  module.push(L);
+  const int type = lua_getfield(L, -1, name);
+  lua_remove(L, -2);
+  return type;
+}
+
+void Agent::setField(lua_State* L, const char* name) const {
+  module.push(L);
+  lua_insert(L, -2);
+  lua_setfield(L, -2, name);
+  lua_pop(L, 1);
+}
+
+std::optional<double> Agent::numberField(lua_State* L, const char* name) const {
+  const auto number = pushField(L, name) == LUA_TNUMBER ? std::optional(lua_tonumber(L, -1)) : std::nullopt;
+  lua_pop(L, 1);
+  return number;
+}
+
+std::string Agent::serialize(lua_State* L, const char* form, int value, int options) const {
+  const lua::StackGuard guard(L);
+  value = lua_absindex(L, value);
+  options = lua_absindex(L, options);
+  pushField(L, form);
+  lua_pushvalue(L, value);
+  lua_pushvalue(L, options);
+  if (lua_pcall(L, 2, 1, 0) != LUA_OK) lua_error(L);
+  return lua::toText(L, -1);
+}
+
+void Agent::compile(lua_State* L, std::string_view text) const {
+  // The host's compiler might accept one.
+  if (text.starts_with(LUA_SIGNATURE[0])) raiseError(L, "attempt to load a binary chunk");
+  pushField(L, "loadstring");
+  lua::pushText(L, text);
+  lua_call(L, 1, 2);
+  if (!lua_isfunction(L, -2)) lua_error(L);
+  lua_pop(L, 1);
+}
+
+std::optional<Line> Agent::mapLine(lua_State* L, Line line, std::string_view chunkName) const {
+  const lua::StackGuard guard(L);
+  if (pushField(L, "linemap") == LUA_TNIL) return line;
+  lua_pushinteger(L, line);
+  lua::pushText(L, chunkName);
+  if (lua_pcall(L, 2, 1, 0) != LUA_OK) return line;
+  if (!lua_isnumber(L, -1)) return std::nullopt;
+  return lua_tointeger(L, -1);
+}
+
+void Agent::beginSession(lua_State* L, int index) {
+  done(L);
+  server = std::make_shared<Connection>(L, index);
+  debugger_loop = std::make_shared<CommandLoop>(*this);
+}
+
+void Agent::done(lua_State* L) {
+  if (!inSession()) return;
+  const lua::StackGuard guard(L);
+  coroutines.push(L);
+  for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1)) {
+    if (lua_toboolean(L, -1)) removeHook(lua_tothread(L, -2));
+  }
+  pushWeaklyKeyedTable(L);
+  coroutines = popReference(L);
+
+  debugger_loop.reset();
+  abort.reset();
+  step_over.reset();
+  first_run = step_into = false;
+  endRedirection(L, *this);
+  const auto connection = std::exchange(server, nullptr);
+  attempt(L, [&] { connection->close(L); });
+}
+
+void Agent::conclude(lua_State* L, Outcome outcome) {
+  if (outcome == Outcome::RunOn) return;
+  if (outcome == Outcome::Load || abort) {
+    abort = outcome;
+  } else if (outcome == Outcome::Done) {
+    done(L);
+  } else {
+    pushField(L, "onexit");
+    lua_pushinteger(L, kExitCode);
+    lua_pushboolean(L, true);
+    lua_call(L, 2, 0);
+  }
+}
+
+void Agent::setDebugged(lua_State* L, bool debugged) {
+  lua_pushthread(L);
+  setDebugged(L, lua_gettop(L), debugged);
+  lua_pop(L, 1);
+}
+
+void Agent::setDebugged(lua_State* L, int index, bool debugged) {
+  if (!inSession()) return;
+  const lua::StackGuard guard(L);
+  coroutines.push(L);
+  lua_pushvalue(L, index);
+  lua_pushboolean(L, debugged);
+  lua_rawset(L, -3);
+  if (!debugged) return removeHook(lua_tothread(L, index));
+  lua_rawgetp(L, LUA_REGISTRYINDEX, this);
+  installHook(L, lua_tothread(L, index), *static_cast<AgentBox*>(lua_touserdata(L, -1)));
+}
+
+bool Agent::isDebugged(lua_State* L) const {
+  coroutines.push(L);
+  lua_pushthread(L);
+  lua_rawget(L, -2);
+  const bool debugged = lua_toboolean(L, -1);
+  lua_pop(L, 2);
+  return debugged;
+}
+
+void pushOperation(lua_State* L, const Agent& agent, lua_CFunction function, int upvalues) {
+  lua_rawgetp(L, LUA_REGISTRYINDEX, &agent);
+  lua_insert(L, -upvalues - 1);
+  lua_pushcclosure(L, function, upvalues + 1);
+}
+
+Agent& agentOf(lua_State* L) {
+  auto& box = *static_cast<AgentBox*>(lua_touserdata(L, lua_upvalueindex(1)));
+  if (!box) raiseError(L, "the debugging agent is closed");
+  return *box;
+}
+
+Agent& makeAgent(lua_State* L, int module, int socket, bool iscasepreserving) {
+  auto* box = new (lua_newuserdatauv(L, sizeof(AgentBox), 0)) AgentBox;
+  lua_newtable(L);
+  lua_pushcfunction(L, emptyBox);
+  lua_setfield(L, -2, "__gc");
+  lua_setmetatable(L, -2);
+  Agent& agent = box->emplace(L, module, socket, iscasepreserving);
+  lua_rawsetp(L, LUA_REGISTRYINDEX, &agent);
+  return agent;
+}
+
+}  // namespace vexa::debugger

@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "Fixture.h"
+
+namespace vexa::debugger {
+namespace {
+
+using namespace testing;
+
+const std::string kOk = "200 OK\n";
+constexpr const char* kBusyScript = "local n = 0\nfor i = 1, 1000 do\nn = n + 1\nend\nreturn n";
+
+class Session : public Fixture {
+ protected:
+  void startRunning() {
+    send("RUN\n");
+    host("torvix.start()");
+    script("local a");
+  }
+  std::string serve() { return host("return handle_socket_command_message()"); }
+};
+
+TEST_F(Session, DoesNothingBeforeItIsOpened) {
+  EXPECT_EQ(
+      host("torvix.finish(); torvix.done(); torvix.on(); return debug.gethook(), torvix.output('s', 'x')"),
+      "nil");
+  EXPECT_EQ(serve(), "dead");
+  EXPECT_EQ(heard(), "");
+}
+
+TEST_F(Session, TakesItsDefaultsFromTheEnvironment) {
+  host(R"(function loadWith(port)
+    package.loaded.torvix, package.loaded.os = nil, {getenv = function(name) return name == "TORVIX_PORT" and port end}
+    local module = require "torvix"
+    return module.port, module.onexit == module.done
+  end)");
+  EXPECT_EQ(host("return loadWith('9000')"), "9000\ttrue");
+  EXPECT_EQ(host("return loadWith('many')"), "8172\ttrue");
+  EXPECT_THAT(host("package.loaded.socket, package.path, package.cpath = nil, '', ''; loadWith()"),
+              HasSubstr("module 'socket' not found"));
+}
+
+TEST_F(Session, StartRemembersItsAddressAndOpensOneSessionAtATime) {
+  EXPECT_EQ(host(R"(
+    local connect = torvix.connect
+    function torvix.connect(host) return nil, host == "ide" and "refused" or nil end
+    torvix.port = 1
+    torvix.start(); torvix.start("ide", 2); torvix.start()
+    local looped = torvix.loop()
+    torvix.connect = connect
+    return table.concat(printed, "|", 1, 3), looped, torvix.start(), select("#", torvix.start()))"),
+            "Could not connect to localhost:1: unknown error|Could not connect to ide:2: refused|"
+            "Could not connect to ide:2: refused\tfalse\ttrue\t0");
+  host("torvix.output('log', '界'); torvix.finish()");
+  EXPECT_EQ(heard(), "204 Output log 3\n界EOF \n");
+}
+
+TEST_F(Session, ListenAcceptsOnePeerOnTheLoopbackInterface) {
+  // The IDE connects as soon as the agent's socket listens.
+  ASSERT_EQ(host(R"(
+    local methods = getmetatable(socket.tcp()).__index
+    local listen = methods.listen
+    function methods.listen(server)
+      methods.listen = listen
+      listen(server)
+      address, port = server:getsockname()
+      ide = assert(socket.connect(address, port))
+      ide:send("EXEC return 1\nDONE\n")
+    end
+    torvix.port = 0
+    return torvix.listen(), address)"),
+            "true\t127.0.0.1");
+  script("local a");
+  EXPECT_EQ(host("return (ide:receive('*a'))"), values("\"1\""));
+}
+
+TEST_F(Session, ListenGivesUpWhenThePortIsTaken) {
+  EXPECT_THAT(
+      host(R"(
+    local other = assert(socket.bind("127.0.0.1", 0))
+    local results = select("#", torvix.listen(other:getsockname()))
+    other:close()
+    return results, #printed, printed[2], printed[3])"),
+      MatchesRegex("0\t3\tZARPDebug bind result: nil\tCould not connect to 127.0.0.1:[0-9]+: .*in use"));
+}
+
+TEST_F(Session, ServiceCallsAnswerWithoutStoppingTheScripts) {
+  startRunning();
+  EXPECT_EQ(serve(), "suspended");
+  send("EXEC return 1\nSTACK\nLOAD 2 x\nabSETB main.lua 2\nSETB main.lua 1\n");
+  EXPECT_EQ(serve(), "suspended");
+  send("RUN\n");
+  script("local a\nlocal b");  // One call took one breakpoint; the stop takes the other.
+  send("DONE\n");
+  EXPECT_EQ(serve(), "dead");
+  EXPECT_EQ(host("return debug.gethook()"), "nil");
+  EXPECT_EQ(heard(), kOk + sized("401 Error in Expression", "the scripts are running") +
+                         sized("401 Error in Execution", "the scripts are running") + "200 OK 0\n" + kOk +
+                         "202 main.lua 2\n" + kOk + kOk);
+}
+
+TEST_F(Session, CommandsAreWholeAfterAPeekOrWhenTheyArriveInParts) {
+  startRunning();
+  for (const char* part : {"\n", "SE", "TW fal", "se\nLOAD 4 x\n1", "23", "4DELW 1\n"}) {
+    send(part);
+    EXPECT_EQ(script(kBusyScript), "1000");
+    EXPECT_EQ(serve(), "suspended");
+  }
+  EXPECT_EQ(heard(), kOk + "400 Bad Request\n200 OK 1\n200 OK 0\n" + kOk);
+}
+
+TEST_F(Session, AServiceCallBeforeTheFirstStopWaitsForRun) {
+  send("SETB a 1\nEXEC return 1\nRUN\nDONE\n");
+  EXPECT_EQ(host("torvix.start(); return handle_socket_command_message()"), "suspended");
+  script("local a");
+  EXPECT_EQ(heard(), kOk + values("\"1\"") + kOk + "202 main.lua 1\n");
+}
+
+TEST_F(Session, CallsYieldWhileItWaits) {
+  host(R"(
+    local parts = {"RU", "N\n"}
+    torvix.yieldtimeout = 0
+    function torvix.yield() ide:send(table.remove(parts, 1) or "") end
+    torvix.start())");
+  EXPECT_EQ(script("return 1"), "1");
+  EXPECT_EQ(heard(), kOk);
+}
+
+TEST_F(Session, EndsWhereverTheConnectionIsLostAndTheScriptRunsOn) {
+  for (const char* last :
+       {"SETB ma", "LOAD 99999999999999999999 x\nab", "RUN\n", "STEP\n", "OUTPUT stdout r\nRUN\n"}) {
+    send(last);
+    host("ide:shutdown('send'); torvix.start(); ide:close()");
+    EXPECT_EQ(script("while debug.gethook() do end\nreturn 'on'"), "on") << last;
+    EXPECT_EQ(host("print('here'); relink(); return table.remove(printed)"), "here") << last;
+  }
+}
+
+TEST_F(Session, WorksOverAConnectionWrittenInLua) {
+  script(R"(
+    local real = link
+    function torvix.connect()
+      return {receive = function(_, ...) return real:receive(...) end,
+              send = function(_, text) return real:send(text) end,
+              settimeout = function(_, ...) real:settimeout(...) end}
+    end)");
+  EXPECT_EQ(debug("torvix.output('s', 'x')\nlocal b", "STEP\n"), kOk + "204 Output s 1\nx202 main.lua 2\n");
+}
+
+}  // namespace
+}  // namespace vexa::debugger
