@@ -1,32 +1,52 @@
 #include "localapi/LocalApi.h"
 
-#include "localapi/art/Drawing.h"
-#include "localapi/content/icons/Icon.h"
-#include "localapi/http/HttpServer.h"
+#include "localapi/api/Api.h"
+#include "localapi/content/ContentHost.h"
 
 namespace vexa::localapi {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path privateFolder(const fs::path& folder) {
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::owner_all);
+  return fs::absolute(folder);
+}
+
+}  // namespace
 
 struct LocalApi::Parts {
-  HttpServer server;
+  Parts(const Options& options, const fs::path& folder, std::unique_ptr<HttpServer> bound)
+      : media(folder),
+        content(media),
+        api(folder / "world.sqlite", media, {bound->baseUrl(), options.pageHost},
+            {options.smsCode, options.onSms}),
+        server(std::move(bound)) {
+    server->start([this](const HttpRequest& request) {
+      return request.isPost ? api.serve(request) : content.serve(request.path);
+    });
+  }
+
+  Media media;
+  ContentHost content;
+  Api api;
+  // Last, so that its threads have ended before anything that they use.
+  std::unique_ptr<HttpServer> server;
 };
 
-LocalApi::LocalApi(Options) : parts_(std::make_unique<Parts>()) {
-  parts_->server.start([](const HttpRequest& request) -> HttpResponse {
-    const std::filesystem::path path = request.path;
-    const auto* icon = path.parent_path() == "/icons" ? findIcon(path.stem().string()) : nullptr;
-    if (!icon) return {.status = 404};
-    return {"image/png", encode(paintIcon(*icon), "png")};
-  });
-}
+LocalApi::LocalApi(Options options)
+    : parts_(std::make_unique<Parts>(options, privateFolder(options.dataFolder / "server"),
+                                     std::make_unique<HttpServer>())) {}
 
 LocalApi::~LocalApi() = default;
 
 std::string LocalApi::baseUrl() const {
-  return parts_->server.baseUrl();
+  return parts_->server->baseUrl();
 }
 
 std::string LocalApi::openSession(const std::string& userId) {
-  return userId;
+  return parts_->api.signIn(userId);
 }
 
 }  // namespace vexa::localapi

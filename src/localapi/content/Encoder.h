@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+#include "localapi/art/Frames.h"
+
+namespace vexa::localapi {
+
+// The frames repeat for as long as there is sound; without any they play once.
+struct ClipRecipe {
+  Frames frames;
+  // A recording; the clip ends with it, after 15 seconds at the latest.
+  std::filesystem::path sound;
+  // In place of a recording, a hummed tune of this length.
+  double tuneSeconds = 0;
+};
+
+// Has ffmpeg write an H.264 file, which appears only once it is whole. False when that fails.
+bool encodeClip(const ClipRecipe& recipe, const std::filesystem::path& target);
+
+}  // namespace vexa::localapi

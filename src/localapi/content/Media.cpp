@@ -1,0 +1,155 @@
+#include "localapi/content/Media.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QImageReader>
+#include <QSaveFile>
+
+#include <fmt/format.h>
+
+#include "localapi/art/Drawing.h"
+#include "localapi/art/Frames.h"
+#include "localapi/art/Portrait.h"
+#include "localapi/art/Scenery.h"
+#include "localapi/content/Encoder.h"
+
+namespace vexa::localapi {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSmallWidth = 400;
+constexpr int kLargeWidth = 800;
+constexpr int kLongestUploadSide = 1200;
+constexpr int64_t kMostUploadPixels = 50'000'000;
+
+constexpr std::string_view kSampleTalk = "avatar_sample";
+constexpr int kSampleTalker = 2;
+constexpr double kTuneSeconds = 4;
+
+std::string uploadId(const std::string& bytes) {
+  return QCryptographicHash::hash(QByteArrayView(bytes), QCryptographicHash::Sha256)
+      .left(16)
+      .toHex()
+      .toStdString();
+}
+
+void write(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) < 0 || !file.commit())
+    throw std::runtime_error("cannot write " + path.string());
+}
+
+// Photo formats only, upright, on white, and no larger than the app shows.
+QImage decodeUpload(const std::string& bytes) {
+  auto data = QByteArray::fromRawData(bytes.data(), bytes.size());
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer);
+  reader.setAutoTransform(true);
+  const auto format = reader.format();
+  if (format != "jpeg" && format != "png" && format != "webp" && format != "gif" && format != "bmp")
+    return {};
+  if (int64_t{reader.size().width()} * reader.size().height() > kMostUploadPixels) return {};
+
+  auto image = reader.read();
+  if (image.isNull()) return {};
+  if (std::max(image.width(), image.height()) > kLongestUploadSide)
+    image =
+        image.scaled(kLongestUploadSide, kLongestUploadSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  Sheet sheet(image.size(), image.width());
+  sheet.fillRect(image.rect(), Qt::white);
+  sheet.drawImage(0, 0, image);
+  return sheet.finish();
+}
+
+bool looksLikeSound(std::string_view bytes) {
+  if (bytes.size() < 12) return false;
+  return bytes.substr(8, 4) == "WAVE" || bytes.substr(4, 4) == "ftyp" || bytes.starts_with("OggS") ||
+         bytes.starts_with("fLaC") || bytes.starts_with("ID3");
+}
+
+}  // namespace
+
+fs::path Media::uploadFile(std::string_view id, std::string_view extension) const {
+  return isUploadId(id) ? folder_ / "uploads" / fmt::format("{}.{}", id, extension) : fs::path();
+}
+
+std::string Media::storePicture(const std::string& bytes) {
+  const auto image = decodeUpload(bytes);
+  if (image.isNull()) return {};
+  auto id = uploadId(bytes);
+  write(uploadFile(id, "jpg"), encode(image, "jpg"));
+  return id;
+}
+
+std::string Media::storeSound(const std::string& bytes) {
+  if (!looksLikeSound(bytes)) return {};
+  auto id = uploadId(bytes);
+  write(uploadFile(id, "sound"), bytes);
+  return id;
+}
+
+bool Media::hasSound(std::string_view id) const {
+  return fs::exists(uploadFile(id, "sound"));
+}
+
+QImage Media::picture(std::string_view id, PictureSize size) const {
+  const int width = size == PictureSize::Small ? kSmallWidth : kLargeWidth;
+  const auto stock = stockPortrait(id);
+  const auto source = stock.empty() ? withoutStyle(id) : stock;
+
+  QImage image;
+  if (const int number = portraitNumber(source)) image = paintPortrait(number, width);
+  if (const int number = photoNumber(source)) image = paintPhoto(number, width);
+  if (isUploadId(source) && image.load(QString::fromStdString(uploadFile(source, "jpg"))) &&
+      size == PictureSize::Small && image.width() > width)
+    image = image.scaledToWidth(width, Qt::SmoothTransformation);
+
+  const auto style = styleOf(id);
+  return style && !image.isNull() ? stylise(image, *style) : image;
+}
+
+std::string Media::clip(std::string_view id) {
+  if (id.empty() || id.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-_") != id.npos) return {};
+  const auto path = folder_ / "clips" / fmt::format("{}.mp4", id);
+  QFile file(path);
+  if (!file.exists()) {
+    const std::lock_guard lock(makingClip_);
+    if (!file.exists() && !makeClip(id, path)) return {};
+  }
+  return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "";
+}
+
+bool Media::makeClip(std::string_view id, const fs::path& target) const {
+  if (id == kSampleTalk) return makeClip(talkingClip(portraitId(kSampleTalker)), target);
+  if (id.starts_with(kTalkingPrefix)) return makeTalkingClip(id.substr(kTalkingPrefix.size()), target);
+  if (photoNumber(id)) return encodeClip({panningFrames(picture(id))}, target);
+  for (const auto sex : {"male", "female"}) {
+    for (const int step : {1, 2, 3}) {
+      if (id != fmt::format("create_head_{}_step_{}", sex, step)) continue;
+      const auto portrait = picture(portraitId(sex == std::string_view("male") ? kStockMan : kStockWoman));
+      return encodeClip({drawingFrames(portrait, step)}, target);
+    }
+  }
+  return false;
+}
+
+bool Media::makeTalkingClip(std::string_view id, const fs::path& target) const {
+  const auto pictureId = id.substr(0, id.find('_'));
+  const auto sound = id.substr(std::min(pictureId.size() + 1, id.size()));
+  const auto still = picture(pictureId);
+  if (still.isNull() || (!sound.empty() && !hasSound(sound))) return false;
+
+  // A drawn portrait can really open its mouth.
+  auto speaking = still;
+  if (const int number = portraitNumber(withoutStyle(pictureId))) {
+    speaking = paintPortrait(number, kLargeWidth, Mouth::Open);
+    if (const auto style = styleOf(pictureId)) speaking = stylise(speaking, *style);
+  }
+  return encodeClip(
+      {talkingFrames(still, speaking), uploadFile(sound, "sound"), sound.empty() ? kTuneSeconds : 0}, target);
+}
+
+}  // namespace vexa::localapi

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "host/value/Value.h"
+
+namespace vexa::localapi {
+
+// The SQLite file. Statements are literals and every value is bound; NULL is the absent value, and a row
+// is a map by column name. Failures throw std::runtime_error. One thread at a time.
+class Database {
+ public:
+  using Arguments = std::initializer_list<Value>;
+
+  // A new file gets its tables and is handed to `populate`, all in one transaction.
+  Database(const std::filesystem::path& file, const std::function<void(Database&)>& populate);
+  ~Database();
+
+  std::vector<Map> rows(const char* sql, Arguments arguments = {});
+  std::optional<Map> row(const char* sql, Arguments arguments = {});
+  // The first column of the first row; 0 when there is none.
+  int64_t number(const char* sql, Arguments arguments = {});
+  // Whether any row changed.
+  bool run(const char* sql, Arguments arguments = {});
+  // The new row's id.
+  int64_t insert(const char* sql, Arguments arguments);
+
+  // Undoes all of `work` if it throws.
+  void transaction(const std::function<void()>& work);
+
+ private:
+  struct Connection;
+  std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace vexa::localapi
