@@ -33,7 +33,8 @@ QImage paintIcon(const Icon& icon) {
   if (icon.ground) box(sheet, bounds, bounds.height() * icon.corner, QColor::fromRgba(icon.ground));
   if (icon.paint) icon.paint(sheet);
   if (!icon.glyph.empty()) {
-    const double side = std::min(bounds.width(), bounds.height()) * (icon.ground ? kGlyphOnGround : 1);
+    const double usualFit = icon.ground ? kGlyphOnGround : 1;
+    const double side = std::min(bounds.width(), bounds.height()) * (icon.fit > 0 ? icon.fit : usualFit);
     sheet.fillPath(glyph(icon.glyph, bounds.center(), side), QColor::fromRgba(icon.colour));
   }
   return sheet.finish();

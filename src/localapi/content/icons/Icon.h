@@ -35,6 +35,8 @@ struct Icon {
   QSize size = {48, 48};
   // Draws an illustration, in points, over the ground.
   void (*paint)(QPainter&) = nullptr;
+  // The glyph's side as a share of the height, where the usual fit is too large.
+  double fit = 0;
 };
 
 // One table for what several packages show, and one for each package. A name stands in one of them only.

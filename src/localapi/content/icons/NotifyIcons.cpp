@@ -1,10 +1,15 @@
 #include "localapi/content/icons/Icon.h"
+#include "localapi/content/icons/Illustrations.h"
 
 namespace vexa::localapi {
 namespace {
 
+void noNotices(QPainter& painter) {
+  stateWithGlyph(painter, "notifications");
+}
+
 constexpr Icon kIcons[] = {
-    {"notify_bell", "notifications_active", kViolet},
+    {.name = "notify_empty", .size = kStateSize, .paint = noNotices},
 };
 
 }  // namespace

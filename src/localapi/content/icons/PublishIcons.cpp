@@ -4,7 +4,9 @@ namespace vexa::localapi {
 namespace {
 
 constexpr Icon kIcons[] = {
-    {"publish_add_photo", "add_a_photo", kGrey},
+    {"vexa_publish_location_img", "place"},           {"vexa_publish_lication_close", "close", kGrey},
+    {"vexa_publish_retry_select", "cached", kWhite},  {"vexa_publish_tab_img_camera", "photo_camera"},
+    {"vexa_publish_tab_img_select", "photo_library"},
 };
 
 }  // namespace
