@@ -14,7 +14,16 @@
 namespace vexa {
 namespace {
 
-constexpr const char* kWork = R"(
+constexpr const char* kArithmetic = R"(
+  function work()
+    local sum = 0
+    for i = 1, 40000 do
+      sum = sum + i % 7
+    end
+    return sum
+  end)";
+
+constexpr const char* kCalls = R"(
   local function clamp(value)
     return value % 7
   end
@@ -51,12 +60,12 @@ double median(std::vector<double> values) {
 }
 
 // The two take turns, so that a noisy machine slows both alike.
-void LoopUnderDebugger(benchmark::State& state) {
+void LoopUnderDebugger(benchmark::State& state, const char* work) {
   const lua::State attached, hooked;
   debugger::preloadTorvix(attached);
-  run(attached, kWork);
+  run(attached, work);
   run(attached, kAttach);
-  run(hooked, kWork);
+  run(hooked, work);
   lua_sethook(
       hooked, [](lua_State*, lua_Debug*) {}, lua_gethookmask(attached), 0);
 
@@ -71,7 +80,8 @@ void LoopUnderDebugger(benchmark::State& state) {
   state.counters["empty_hook_ms"] = median(empty);
   state.counters["agent_vs_empty_hook"] = median(ratios);
 }
-BENCHMARK(LoopUnderDebugger)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoopUnderDebugger, arithmetic, kArithmetic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoopUnderDebugger, calls, kCalls)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vexa

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <poll.h>
 
 #include "scripting/debugger/Access.h"
 
@@ -44,8 +45,13 @@ bool Connection::readBytes(lua_State* L, int64_t& missing, std::string* bytes) {
 void Connection::peek(lua_State* L) {
   if (is_pending()) return;
   setTimeout(L, 0);
-  receive(L, 1);
+  if (!receive(L, 1) && !lost()) drained_ = descriptor(L);
   setTimeout(L, std::nullopt);
+}
+
+bool Connection::quiet() const {
+  pollfd request{.fd = drained_, .events = POLLIN};
+  return drained_ >= 0 && poll(&request, 1, 0) == 0;
 }
 
 bool Connection::send(lua_State* L, std::string_view text) {
@@ -73,8 +79,18 @@ bool Connection::pushMethod(lua_State* L, const char* name) {
   return found;
 }
 
+// -1 unless the object is LuaSocket's own: another may have bytes that its descriptor does not show.
+int Connection::descriptor(lua_State* L) {
+  const lua::StackGuard guard(L);
+  socket_.push(L);
+  if (!luaL_testudata(L, -1, "tcp{client}") || !pushMethod(L, "getfd")) return -1;
+  lua_call(L, 1, 1);
+  return static_cast<int>(lua_tointeger(L, -1));
+}
+
 // Appends a line or `size` bytes to the buffer, or as much of that as has arrived.
 bool Connection::receive(lua_State* L, std::optional<int64_t> size) {
+  drained_ = -1;
   if (!pushMethod(L, "receive")) raiseError(L, "the connection cannot receive");
   if (size) lua_pushinteger(L, *size);
   lua_call(L, size ? 2 : 1, 3);

@@ -25,6 +25,8 @@ class Connection {
   bool readBytes(lua_State* L, int64_t& missing, std::string* bytes);
   // Takes one byte, if none is held yet and one has arrived.
   void peek(lua_State* L);
+  // Whether a peek is known to find nothing. Far cheaper than the peek, as it calls no method.
+  bool quiet() const;
   bool is_pending() const { return !buf_.empty(); }
 
   // Why the last read gave up: "timeout", "closed", ...
@@ -38,9 +40,11 @@ class Connection {
 
  private:
   bool pushMethod(lua_State* L, const char* name);
+  int descriptor(lua_State* L);
   bool receive(lua_State* L, std::optional<int64_t> size);
 
   lua::Reference socket_;
+  int drained_ = -1;  // The descriptor of a LuaSocket connection, while the last read was a peek in vain.
   std::string buf_;
   std::string reason_;
 };

@@ -140,6 +140,11 @@ void abortIfSafe(lua_State* L, const Agent& agent) {
   abortIfSafe(L, agent);
 }
 
+[[gnu::noinline]] void checkConnection(lua_State* L, Agent& agent, lua_Debug& event) {
+  if (!agent.server || !agent.server->quiet()) return handleEvent(L, agent, event);
+  agent.checkCounter = 1;
+}
+
 // Almost every event ends here, without a call into the runtime. While bytes are pending the check counter
 // stays at its limit, so they need no test of their own.
 void debug_hook(lua_State* L, lua_Debug* event) {
@@ -150,9 +155,10 @@ void debug_hook(lua_State* L, lua_Debug* event) {
 
   if (event->event != LUA_HOOKLINE) {
     if (event->event == LUA_HOOKTAILCALL && agent.step_over) handleEvent(L, agent, *event);
-  } else if (wantsEveryLine(agent) || agent.mapsLines || agent.breakpoints.maybeAt(event->currentline) ||
-             agent.checkCounter >= agent.checkcount) {
+  } else if (wantsEveryLine(agent) || agent.mapsLines || agent.breakpoints.maybeAt(event->currentline)) {
     handleEvent(L, agent, *event);
+  } else if (agent.checkCounter >= agent.checkcount) {
+    checkConnection(L, agent, *event);
   } else {
     ++agent.checkCounter;
   }

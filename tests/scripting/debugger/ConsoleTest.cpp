@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "Fixture.h"
@@ -104,6 +107,15 @@ TEST_F(Console, SendsCodeOnOneLineAndShowsItsResults) {
       {"stack", "401 Error in Execution 0\n", "STACK\n", "Error in expression: Invalid stack information.",
        failure("Invalid stack information.")},
   });
+}
+
+TEST_F(Console, LoadsAFileWithItsInterpreterLineEmptied) {
+  const auto path = host(R"(
+    local path = os.tmpname()
+    assert(io.open(path, "w")):write("#!/bin/lua\nx = 1"):close()
+    return path)");
+  check({{"load " + path, "200 OK 0\n", "LOAD 6 " + path + "\n\nx = 1"}});
+  std::filesystem::remove(path);
 }
 
 TEST_F(Console, ReadsPayloadsAsBoundedDataOnly) {

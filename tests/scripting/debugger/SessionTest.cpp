@@ -136,6 +136,14 @@ TEST_F(Session, EndsWhereverTheConnectionIsLostAndTheScriptRunsOn) {
   }
 }
 
+TEST_F(Session, NoticesALossAfterALongSilence) {
+  startRunning();
+  EXPECT_EQ(script(kBusyScript), "1000");
+  host("ide:close()");
+  script("while debug.gethook() do end");
+  EXPECT_EQ(serve(), "dead");
+}
+
 TEST_F(Session, WorksOverAConnectionWrittenInLua) {
   script(R"(
     local real = link
