@@ -61,7 +61,9 @@ struct Agent {
   void setDebugged(lua_State* L, int index, bool debugged);
   bool isDebugged(lua_State* L) const;
 
-  // What the hook tests on every line.
+  // Makes the hook read the state below, and peek, at its next line. Whoever changes that state calls it.
+  void lookAtNextLine() { checkCounter = checkcount; }
+
   bool first_run = false;
   bool step_into = false;
   bool mapsLines = false;  // This and `checkcount` are the hook's copies of two settings.

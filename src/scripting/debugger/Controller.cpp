@@ -40,7 +40,7 @@ lua::Error runDebuggee(lua_State* L, Agent& agent) {
   lua_State* debuggee = agent.coro_debugee = lua_newthread(L);
   agent.setDebugged(L, lua_gettop(L), true);
   agent.step_into = true;
-  agent.checkCounter = agent.checkcount;
+  agent.lookAtNextLine();
   agent.debugee.push(debuggee);
 
   int results = 0;

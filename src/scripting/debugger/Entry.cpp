@@ -88,6 +88,7 @@ int arm(lua_State* L, Agent& agent) {
   replaceTraceback(L, agent);
   agent.setDebugged(L, true);
   agent.first_run = true;
+  agent.lookAtNextLine();
   lua_pushboolean(L, true);
   return 1;
 }
@@ -193,6 +194,7 @@ int operations::handle_socket_command_message(lua_State* L) {
     const auto loop = agent.debugger_loop;
     outcome = loop->serve(L);
   });
+  agent.lookAtNextLine();
   agent.conclude(L, outcome);
   return pushStatus(L, agent.inSession() ? "suspended" : "dead");
 }

@@ -96,7 +96,7 @@ Outcome onLine(lua_State* L, Agent& agent, lua_Debug& event) {
     return Outcome::RunOn;
   }
 
-  agent.checkCounter = agent.checkcount;
+  agent.lookAtNextLine();
   const Position position{agent.files.enter(chunkName()), *line};
   // The name that is reserved for the debugger's own scripts.
   if (position.file == "debug.lua" || position.file == "debug") return Outcome::RunOn;
@@ -140,27 +140,34 @@ void abortIfSafe(lua_State* L, const Agent& agent) {
   abortIfSafe(L, agent);
 }
 
-[[gnu::noinline]] void checkConnection(lua_State* L, Agent& agent, lua_Debug& event) {
-  if (!agent.server || !agent.server->quiet()) return handleEvent(L, agent, event);
-  agent.checkCounter = 1;
+// A line that the quick test let through, most often only because it is time to peek.
+[[gnu::noinline]] void filterLine(lua_State* L, Agent& agent, lua_Debug& event) {
+  const bool idle = !wantsEveryLine(agent) && !agent.mapsLines && !agent.abort &&
+                    !agent.breakpoints.anyAt(event.currentline);
+  if (idle && agent.server && agent.server->quiet()) {
+    agent.checkCounter = 1;
+    return;
+  }
+  handleEvent(L, agent, event);
+  if (!idle || agent.mapsLines) agent.lookAtNextLine();
 }
 
-// Almost every event ends here, without a call into the runtime. While bytes are pending the check counter
-// stays at its limit, so they need no test of their own.
+// Almost every event ends here, without a call into the runtime. Whatever needs every line (a step, a watch,
+// pending bytes) keeps the check counter at its limit, and so needs no test of its own.
 void debug_hook(lua_State* L, lua_Debug* event) {
   AgentBox& box = *boxOf(L);
-  if (!box) return;
+  if (!box) [[unlikely]]
+    return;
   Agent& agent = *box;
-  if (agent.abort) return handleEvent(L, agent, *event);
-
   if (event->event != LUA_HOOKLINE) {
-    if (event->event == LUA_HOOKTAILCALL && agent.step_over) handleEvent(L, agent, *event);
-  } else if (wantsEveryLine(agent) || agent.mapsLines || agent.breakpoints.maybeAt(event->currentline)) {
-    handleEvent(L, agent, *event);
-  } else if (agent.checkCounter >= agent.checkcount) {
-    checkConnection(L, agent, *event);
-  } else {
+    if (agent.abort || (event->event == LUA_HOOKTAILCALL && agent.step_over)) [[unlikely]] {
+      handleEvent(L, agent, *event);
+    }
+  } else if (agent.checkCounter < agent.checkcount && !agent.breakpoints.maybeAt(event->currentline))
+      [[likely]] {
     ++agent.checkCounter;
+  } else {
+    filterLine(L, agent, *event);
   }
 }
 

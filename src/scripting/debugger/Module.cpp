@@ -36,7 +36,9 @@ int removebreakpoint(lua_State* L) {
 }
 
 int pause(lua_State* L) {
-  agentOf(L).step_into = true;
+  Agent& agent = agentOf(L);
+  agent.step_into = true;
+  agent.lookAtNextLine();
   return 0;
 }
 

@@ -136,6 +136,16 @@ TEST_F(Session, EndsWhereverTheConnectionIsLostAndTheScriptRunsOn) {
   }
 }
 
+TEST_F(Session, PauseAndAServedStepStopAtTheVeryNextLine) {
+  startRunning();
+  script(kBusyScript);
+  send("STEP\n");
+  serve();
+  send("RUN\n");
+  script("local a\nfor i = 1, 1000 do end\nide:send('DONE\\n'); torvix.pause()\nlocal b");
+  EXPECT_EQ(heard(), kOk + kOk + "202 main.lua 1\n" + kOk + "202 main.lua 4\n");
+}
+
 TEST_F(Session, NoticesALossAfterALongSilence) {
   startRunning();
   EXPECT_EQ(script(kBusyScript), "1000");
