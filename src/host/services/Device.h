@@ -16,6 +16,7 @@ struct Capabilities {
   bool bridgeImport = true;
   bool removePageByName = true;
   bool videoMute = true;
+  bool videoReset = true;
 };
 
 // Facts about the phone; lengths in points.

@@ -56,12 +56,16 @@ void VideoView::pause() {
 }
 
 void VideoView::stop() {
-  playing_ = false;
-  if (player_) player_->stop();
+  playing_ = stalled_ = false;
+  if (!player_) return;
+  player_->stop();
   invalidate();
+  if (screen().device().offers.videoReset) report(Event::Reset);
 }
 
 void VideoView::hear(MediaPlayer::Event event) {
+  const bool moving = event == MediaPlayer::Event::Frame || event == MediaPlayer::Event::Started;
+  if (std::exchange(stalled_, event == MediaPlayer::Event::Stalled) && moving) report(Event::Resumed);
   switch (event) {
     case MediaPlayer::Event::Frame: return invalidate();
     case MediaPlayer::Event::Started: return report(Event::Started);

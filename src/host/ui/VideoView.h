@@ -7,7 +7,8 @@ namespace vexa {
 // Plays a clip by its address or packaged name, filling the view by aspect. It ends with its page.
 class VideoView : public Setters<VideoView, View> {
  public:
-  enum class Event { Started, Stalled, Repeated, Ended, Failed };
+  // `Resumed` ends a stall. `Reset` follows a `stop`, except on an old host.
+  enum class Event { Started, Stalled, Resumed, Repeated, Ended, Reset, Failed };
 
   using Setters::Setters;
 
@@ -37,6 +38,7 @@ class VideoView : public Setters<VideoView, View> {
   bool loops_ = false;
   bool muted_ = false;
   bool playing_ = false;
+  bool stalled_ = false;
   bool endsWithScope_ = false;
   ContentMode mode_ = ContentMode::AspectFill;
   std::function<void(Event)> onEvent_;

@@ -38,7 +38,7 @@ constexpr Package kPackages[] = {
         .startUp = {.safeImport = false, .importsAnalyticsBridge = true},
         .requests = {.showsEmptyMessage = false, .silentErrorCode = kSilentErrorCode},
         .location = {.logsPosition = true},
-        .sharedViews = {.navWidget = Pill},
+        .sharedViews = {.navWidget = Pill, .boldDialogCancel = true, .dropDownOptions = true},
     },
     {
         .name = "setting",

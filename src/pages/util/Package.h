@@ -67,6 +67,9 @@ struct Package {
     NavForm navWidget = NavForm::Titled;
     bool greyBackArrow = false;
     bool fullPageError = false;
+    bool boldDialogCancel = false;
+    // The option card in its form `SitePopView`.
+    bool dropDownOptions = false;
     std::string_view androidErrorImage = "ic_empty_vexa";
   };
 

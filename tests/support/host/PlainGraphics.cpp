@@ -98,14 +98,20 @@ struct PlainClip : VectorClip {
 
 class PlainPlayer : public MediaPlayer {
  public:
-  PlainPlayer(Clock& clock, bool playable, std::function<void(Event)> listener)
-      : clock_(clock), playable_(playable), listener_(std::move(listener)) {}
+  PlainPlayer(Clock& clock, const std::string& address, std::function<void(Event)> listener)
+      : clock_(clock),
+        playable_(!isMissing(address)),
+        stalls_(address.find("slow") != address.npos),
+        listener_(std::move(listener)) {}
   ~PlainPlayer() override { clock_.cancelAll(this); }
 
   void play() override {
     clock_.cancelAll(this);
     report(0, playable_ ? Event::Started : Event::Failed);
     if (playable_) report(kClipSeconds, Event::Ended);
+    if (!stalls_) return;
+    report(kClipSeconds / 4, Event::Stalled);
+    report(kClipSeconds / 2, Event::Frame);
   }
   void pause() override { clock_.cancelAll(this); }
   void stop() override { clock_.cancelAll(this); }
@@ -119,6 +125,7 @@ class PlainPlayer : public MediaPlayer {
 
   Clock& clock_;
   bool playable_;
+  bool stalls_;
   std::function<void(Event)> listener_;
 };
 
@@ -140,7 +147,7 @@ void PlainGraphics::loadClip(const std::string& address, std::function<void(Ref<
 
 Ref<MediaPlayer> PlainGraphics::openMedia(const std::string& address,
                                           std::function<void(MediaPlayer::Event)> listener) {
-  return std::make_shared<PlainPlayer>(clock_, !isMissing(address), std::move(listener));
+  return std::make_shared<PlainPlayer>(clock_, address, std::move(listener));
 }
 
 }  // namespace vexa::test

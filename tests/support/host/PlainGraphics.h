@@ -6,7 +6,8 @@
 namespace vexa::test {
 
 // Graphics without fonts or files. An ASCII character is half its font size wide and any other a whole one;
-// a picture is 100 x 100, and a clip lasts a second. An address with "missing" in it fails to load.
+// a picture is 100 x 100, and a clip lasts a second. An address with "missing" in it fails to load, and a
+// video with "slow" in it stalls from 0.25 to 0.5 seconds.
 class PlainGraphics : public Graphics {
  public:
   explicit PlainGraphics(Clock& clock) : clock_(clock) {}
