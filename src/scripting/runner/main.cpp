@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "scripting/debugger/Module.h"
+#include "scripting/effect_scripting/EffectState.h"
 #include "scripting/lua/Call.h"
 #include "scripting/lua/State.h"
 
@@ -70,5 +71,5 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return kBadUsage;
   }
-  return runScript(lua::State(), command);
+  return plain ? runScript(lua::State(), command) : runScript(effects::EffectState(), command);
 }
