@@ -1,0 +1,108 @@
+#include "desktop/app/App.h"
+
+#include <fmt/format.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include "desktop/app/PackagedArt.h"
+#include "desktop/facilities/DesktopFacilities.h"
+#include "desktop/screens/HostScreens.h"
+#include "desktop/screens/SmsBanner.h"
+#include "localapi/LocalApi.h"
+
+namespace vexa::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+Console standardError() {
+  return {[](std::string_view line) { fmt::print(stderr, "{}\n", line); },
+          [](std::string_view what) { fmt::print(stderr, "{}{}\n", kFailurePrefix, what); }};
+}
+
+App::Options withDataFolder(App::Options options) {
+  auto& folder = options.flags.dataFolder;
+  if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
+  folder = fs::canonical(folder);
+  return options;
+}
+
+fs::path assetsFolder() {
+  return fs::path(QCoreApplication::applicationDirPath().toStdString()).parent_path() / "assets";
+}
+
+}  // namespace
+
+App::App(Options options)
+    : options_(withDataFolder(std::move(options))),
+      console_(standardError()),
+      clock_(QDateTime::currentMSecsSinceEpoch() / 1000.0),
+      localApi_(startLocalApi()),
+      settings_(resolvedSettings()),
+      preferences_(dataFolder() / "preferences.json", console_),
+      hostStore_(dataFolder() / "session.json", console_),
+      files_(background_, dataFolder() / "files", assetsFolder()),
+      http_(background_, network_, files_, session_, {settings_.apiBaseUrl, settings_.extensionHost}),
+      sources_(background_, network_, files_, drawPackagedFile),
+      graphics_(background_, sources_, std::bind_front(options_.openMedia, std::ref(*this))),
+      phone_(options_.flags.device, settings_, clock_, graphics_,
+             {options_.http ? *options_.http : http_, preferences_, session_, files_, location_, analytics_,
+              std::ref(random_)}) {
+  phone_.console = console_;
+  background_.deliver = std::bind_front(&App::deliver, this);
+  session_.onSignOut = std::bind_front(&App::start, this);
+  if (!isSimulated()) location_.ask = std::bind_front(&App::askForLocation, this);
+
+  registerScreens(phone_.registry);
+  offerFacilities(*this);
+}
+
+App::~App() = default;
+
+void App::start() {
+  openFirstScreen(phone_);
+}
+
+QRect App::paint(Frame& frame) {
+  return frame.update([this](Canvas& canvas) {
+    phone_.screen.paint(canvas);
+    bars_.paint(canvas);
+  });
+}
+
+std::unique_ptr<localapi::LocalApi> App::startLocalApi() {
+  const auto& settings = options_.flags.settings;
+  if (!settings.apiBaseUrl.empty()) return nullptr;
+
+  const auto onSms = [this](const std::string&, const std::string& code) {
+    background_.post([this, code] { showSmsBanner(phone_, code); });
+  };
+  return std::make_unique<localapi::LocalApi>(localapi::LocalApi::Options{
+      .dataFolder = dataFolder() / "api",
+      .pageHost = settings.pageHost,
+      .smsCode = settings.localSmsCode,
+      .onSms = onSms,
+  });
+}
+
+Settings App::resolvedSettings() const {
+  auto settings = options_.flags.settings;
+  settings.resolve(localApi_ ? localApi_->baseUrl() : options_.flags.settings.apiBaseUrl);
+  return settings;
+}
+
+void App::deliver(const Action& action) {
+  if (beforeDelivery) beforeDelivery();
+  phone_.scope->run(action);
+  phone_.settle();
+}
+
+void App::askForLocation(std::function<void(bool)> answer) {
+  phone_.overlays.alert(phone_.screen.ui(), {"允许“Vexa”使用你的位置？",
+                                             "位置用于查找附近的地点和朋友。",
+                                             {"不允许", "允许"},
+                                             [answer](int place) { answer(place == 2); }});
+}
+
+}  // namespace vexa::desktop

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "desktop/screens/WebContainer.h"
+
+namespace vexa::desktop {
+
+class SystemBrowser : public Browser {
+ public:
+  void open(const std::string& webUrl) override { QDesktopServices::openUrl(QString::fromStdString(webUrl)); }
+};
+
+}  // namespace vexa::desktop

@@ -1,0 +1,28 @@
+#include "desktop/screens/HostScreens.h"
+
+#include "desktop/screens/MainFrame.h"
+#include "desktop/screens/WebContainer.h"
+
+namespace vexa::desktop {
+namespace {
+
+constexpr auto kMainFrameAction = "MainFrame";
+constexpr auto kWelcomePage = "login/WelcomePage.lua";
+
+}  // namespace
+
+void registerScreens(Registry& registry) {
+  auto& screens = registry.screens;
+  screens[kMainFrameAction] = {"MainFrame", entryOf<MainFrame>(), Presentation::Root};
+  screens["open_zq_web"] = screens["url"] = {"WebContainer", entryOf<WebContainer>()};
+}
+
+void openFirstScreen(Phone& phone) {
+  auto& navigator = phone.navigator;
+  navigator.closeAll();
+  navigator.open(phone.services.session.isSignedIn() ? Goto{kMainFrameAction}.toString()
+                                                     : navigator.gotoPage(kWelcomePage),
+                 Transition::None);
+}
+
+}  // namespace vexa::desktop

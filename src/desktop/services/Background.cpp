@@ -1,0 +1,44 @@
+#include "desktop/services/Background.h"
+
+#include <QCoreApplication>
+
+namespace vexa::desktop {
+
+Background::~Background() {
+  workers_.clear();
+  workers_.waitForDone();
+}
+
+void Background::post(Action action) {
+  ++outstanding_;
+  auto arrive = [this, action = std::move(action)] {
+    deliver(action);
+    --outstanding_;
+  };
+  QMetaObject::invokeMethod(&inbox_, std::move(arrive), Qt::QueuedConnection);
+}
+
+std::function<void(Action)> Background::expect() {
+  ++outstanding_;
+  return [this](Action action) {
+    post([this, action = std::move(action)] {
+      --outstanding_;
+      action();
+    });
+  };
+}
+
+void Background::finish() {
+  QCoreApplication::processEvents();
+  while (isBusy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Background::start(Action work, Action done) {
+  workers_.start([work = std::move(work), done = std::move(done), arrive = expect()]() mutable {
+    work();
+    arrive(std::move(done));
+  });
+}
+
+}  // namespace vexa::desktop

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vexa::desktop {
+
+// Nothing for what is not a readable file.
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+// Replaces the file in one step, so that a crash leaves the old content or the new; only its owner may read
+// it. Makes the folders above it.
+bool writeFile(const std::filesystem::path& path, std::string_view content);
+
+}  // namespace vexa::desktop

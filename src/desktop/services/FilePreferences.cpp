@@ -1,0 +1,39 @@
+#include "desktop/services/FilePreferences.h"
+
+#include <fmt/format.h>
+
+#include "desktop/services/Disk.h"
+#include "host/value/Json.h"
+
+namespace vexa::desktop {
+
+FilePreferences::FilePreferences(std::filesystem::path file, Console console)
+    : file_(std::move(file)), console_(std::move(console)) {
+  if (!std::filesystem::exists(file_)) return;
+
+  const Value stored = parseJson(readFile(file_).value_or(""));
+  if (stored.isMap()) {
+    values_ = stored.map();
+  } else {
+    setAside();
+  }
+}
+
+std::string FilePreferences::get(std::string_view key, std::string_view fallback) const {
+  return values_[key].text(fallback);
+}
+
+void FilePreferences::save(std::string_view key, std::string_view value) {
+  if (values_[key] == Value(value)) return;
+  values_.put(key, value);
+  if (!writeFile(file_, toJson(values_))) console_.log(fmt::format("cannot write {}", file_.string()));
+}
+
+void FilePreferences::setAside() {
+  const auto aside = file_.string() + ".corrupt";
+  std::error_code ignored;
+  std::filesystem::rename(file_, aside, ignored);
+  console_.log(fmt::format("{} cannot be read; it was set aside as {}", file_.string(), aside));
+}
+
+}  // namespace vexa::desktop

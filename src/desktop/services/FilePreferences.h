@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+
+#include "host/runtime/Console.h"
+#include "host/services/Preferences.h"
+#include "host/value/Value.h"
+
+namespace vexa::desktop {
+
+// Texts in one JSON file, written through at every change. A file that cannot be read is set aside as
+// NAME.corrupt, with a message, and the store starts empty.
+class FilePreferences : public Preferences {
+ public:
+  FilePreferences(std::filesystem::path file, Console console);
+
+  bool contains(std::string_view key) const override { return values_.contains(key); }
+  std::string get(std::string_view key, std::string_view fallback = {}) const override;
+  void save(std::string_view key, std::string_view value) override;
+
+ private:
+  void setAside();
+
+  std::filesystem::path file_;
+  Console console_;
+  Map values_;
+};
+
+}  // namespace vexa::desktop
