@@ -42,6 +42,7 @@ struct Icon {
 // One table for what several packages show, and one for each package. A name stands in one of them only.
 std::span<const Icon> commonIcons();
 std::span<const Icon> sharedViewIcons();
+std::span<const Icon> hostIcons();
 std::span<const Icon> loginIcons();
 std::span<const Icon> settingIcons();
 std::span<const Icon> publishIcons();

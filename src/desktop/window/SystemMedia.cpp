@@ -1,0 +1,114 @@
+#include "desktop/window/SystemMedia.h"
+
+#include <QAudioOutput>
+#include <QBuffer>
+#include <QMediaPlayer>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include "desktop/graphics/Bitmap.h"
+
+namespace vexa::desktop {
+namespace {
+
+class SystemPlayer : public MediaPlayer, public Bindable {
+ public:
+  SystemPlayer(Background& background, DesktopGraphics::MediaListener listener)
+      : background_(background), listener_(std::move(listener)) {}
+
+  void load(const QByteArray& bytes) {
+    broken_ = bytes.isEmpty();
+    clip_.setData(bytes);
+    if (playing_) play();
+  }
+
+  void play() override {
+    playing_ = true;
+    if (broken_) return end(Event::Failed);
+    if (clip_.data().isEmpty()) return;
+    if (!engine_) startEngine();
+    engine_->player.play();
+    report(Event::Started);
+  }
+  void pause() override {
+    playing_ = false;
+    if (engine_) engine_->player.pause();
+  }
+  void stop() override {
+    playing_ = false;
+    engine_.reset();
+  }
+  void setMuted(bool muted) override {
+    muted_ = muted;
+    if (engine_) engine_->sound.setMuted(muted);
+  }
+  Ref<const Picture> frame() const override { return frame_; }
+
+ private:
+  // The player comes last, so that it stops before its outputs go.
+  struct Engine {
+    QAudioOutput sound;
+    QVideoSink sink;
+    QMediaPlayer player;
+  };
+
+  void startEngine() {
+    // Qt's default backend gives no frames without plugins that are not installed.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    engine_ = std::make_unique<Engine>();
+    auto& [sound, sink, player] = *engine_;
+    listen(&sink, &QVideoSink::videoFrameChanged, [this] { takeFrame(); });
+    listen(&player, &QMediaPlayer::errorOccurred, [this] { end(Event::Failed); });
+    listen(&player, &QMediaPlayer::mediaStatusChanged, [this] {
+      if (engine_->player.mediaStatus() == QMediaPlayer::EndOfMedia) end(Event::Ended);
+    });
+    player.setVideoSink(&sink);
+    sound.setMuted(muted_);
+    if (!sound.device().isNull()) player.setAudioOutput(&sound);
+    clip_.close();
+    clip_.open(QIODevice::ReadOnly);
+    player.setSourceDevice(&clip_);
+  }
+
+  // Handlers run as deliveries of their own, where they may destroy the engine.
+  template <typename Sender, typename Signal>
+  void listen(Sender* sender, Signal signal, Action handler) {
+    const Action guarded = bound([this, handler] {
+      if (engine_) handler();
+    });
+    QObject::connect(sender, signal, sender, [&background = background_, guarded] { background.post(guarded); });
+  }
+
+  void takeFrame() {
+    const auto image = engine_->sink.videoFrame().toImage();
+    if (image.isNull()) return;
+    frame_ = std::make_shared<Bitmap>(image);
+    listener_(Event::Frame);
+  }
+  void end(Event event) {
+    stop();
+    report(event);
+  }
+  void report(Event event) {
+    background_.post(bound([this, event] { listener_(event); }));
+  }
+
+  Background& background_;
+  DesktopGraphics::MediaListener listener_;
+  QBuffer clip_;
+  std::unique_ptr<Engine> engine_;
+  Ref<const Picture> frame_;
+  bool broken_ = false;
+  bool playing_ = false;
+  bool muted_ = false;
+};
+
+}  // namespace
+
+Ref<MediaPlayer> openSystemMedia(App& app, const std::string& address, DesktopGraphics::MediaListener listener) {
+  const auto player = std::make_shared<SystemPlayer>(app.background(), std::move(listener));
+  app.sources().fetch(address, ".mp4", player->bound(std::bind_front(&SystemPlayer::load, player.get())));
+  return player;
+}
+
+}  // namespace vexa::desktop
