@@ -13,8 +13,8 @@ install_missing_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET FOLDER
+# build PRESET FOLDER [flags of cmake --build...]
 build() {
   [[ -f $2/build.ninja ]] || cmake --preset "$1" --log-level=WARNING >/dev/null
-  cmake --build "$2"
+  cmake --build "${@:2}"
 }

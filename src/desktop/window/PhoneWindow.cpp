@@ -115,7 +115,7 @@ void PhoneWindow::wheelEvent(QWheelEvent* event) {
 }
 
 void PhoneWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->keyCombination() == (Qt::CTRL | Qt::Key_Q)) return QGuiApplication::quit();
+  if (event->key() == Qt::Key_Q && event->modifiers() == Qt::ControlModifier) return QGuiApplication::quit();
   pacer_.feed([&] {
     if (event->key() == Qt::Key_Escape) {
       if (!event->isAutoRepeat()) phone_.navigator.back();

@@ -5,6 +5,8 @@
 
 #include "desktop/window/Pacer.h"
 
+class QSinglePointEvent;
+
 namespace vexa::desktop {
 
 // The app in a window of the phone's size, or smaller where the screen is too low for that. The mouse is a

@@ -1,5 +1,6 @@
 #include "desktop/window/SystemMedia.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QBuffer>
 #include <QMediaPlayer>
