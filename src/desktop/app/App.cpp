@@ -1,9 +1,9 @@
 #include "desktop/app/App.h"
 
-#include <fmt/format.h>
-
 #include <QCoreApplication>
 #include <QDateTime>
+
+#include <fmt/format.h>
 
 #include "desktop/app/PackagedArt.h"
 #include "desktop/facilities/DesktopFacilities.h"

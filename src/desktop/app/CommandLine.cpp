@@ -1,8 +1,7 @@
 #include "desktop/app/CommandLine.h"
 
-#include <fmt/format.h>
-
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "desktop/services/Disk.h"
 

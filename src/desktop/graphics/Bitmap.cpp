@@ -49,7 +49,8 @@ Ref<const Bitmap> Bitmap::decode(QByteArray bytes, QSizeF pixels) {
 const QImage& Bitmap::imageFor(QSize pixels) const {
   const auto excess = image_.size() - pixels;
   if (!lasting_ || pixels.isEmpty() || std::min(excess.width(), excess.height()) <= 1) return image_;
-  if (shrunk_.size() != pixels) shrunk_ = image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (shrunk_.size() != pixels)
+    shrunk_ = image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return shrunk_;
 }
 

@@ -36,7 +36,8 @@ void DesktopGraphics::loadPicture(const std::string& address, Size shown,
 void DesktopGraphics::decodePicture(const std::string& key, const QByteArray& bytes, QSizeF pixels) {
   background_.run([bytes, pixels] { return Bitmap::decode(bytes, pixels); },
                   [this, key](const Ref<const Bitmap>& bitmap) {
-                    if (bitmap) pictures_.insert(key, new Ref<const Picture>(bitmap), bitmap->image().sizeInBytes());
+                    if (bitmap)
+                      pictures_.insert(key, new Ref<const Picture>(bitmap), bitmap->image().sizeInBytes());
                     const auto waiting = awaited_.extract(key);
                     for (const auto& done : waiting.mapped()) done(bitmap);
                   });

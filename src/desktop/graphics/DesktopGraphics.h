@@ -28,7 +28,8 @@ class DesktopGraphics : public Graphics {
   qsizetype cachedBytes() const { return pictures_.totalCost(); }
 
   Ref<const TextLayout> layOut(const RichText& text, const TextStyle& style, double maxWidth) override;
-  void loadPicture(const std::string& address, Size shown, std::function<void(Ref<const Picture>)> done) override;
+  void loadPicture(const std::string& address, Size shown,
+                   std::function<void(Ref<const Picture>)> done) override;
   void loadClip(const std::string& address, std::function<void(Ref<const VectorClip>)> done) override;
   Ref<MediaPlayer> openMedia(const std::string& address, MediaListener listener) override;
 

@@ -53,7 +53,8 @@ void sign(RowSignatures& rows, const QRect& bounds, const Outline& outline, Hash
   const auto rowAt = [&](double y) { return static_cast<int>(std::clamp<double>(y, bounds.top(), end)); };
   const bool hasEvenRows = even && !transform;
   const int evenFrom = hasEvenRows ? rowAt(rect.top() + std::max(corners.topLeft, corners.topRight)) : end;
-  const int evenEnd = hasEvenRows ? rowAt(rect.bottom() - std::max(corners.bottomLeft, corners.bottomRight)) : end;
+  const int evenEnd =
+      hasEvenRows ? rowAt(rect.bottom() - std::max(corners.bottomLeft, corners.bottomRight)) : end;
 
   const auto evenRow = hash.add(outline).value();
   const auto top = transform ? 0 : static_cast<int64_t>(rect.top());

@@ -67,7 +67,8 @@ QImage shadowOver(const QRectF& reach, const Outline& outline, const Blur& blur)
 
 void ScenePainter::paint(const QRect& area) {
   const auto& marks = scene_.marks;
-  auto first = std::find_if(marks.rbegin(), marks.rend(), [&](const Mark& mark) { return hides(mark, area); });
+  auto first =
+      std::find_if(marks.rbegin(), marks.rend(), [&](const Mark& mark) { return hides(mark, area); });
   if (first == marks.rend()) {
     paint({.ink = Color(), .outline = {area}}, area);
   } else {
@@ -116,7 +117,8 @@ void ScenePainter::draw(const Outline& outline, Color color) {
 
 void ScenePainter::draw(const Outline& outline, const Gradient& gradient) {
   const auto& rect = outline.rect;
-  QLinearGradient blend(rect.topLeft(), gradient.axis == Axis::Vertical ? rect.bottomLeft() : rect.topRight());
+  QLinearGradient blend(rect.topLeft(),
+                        gradient.axis == Axis::Vertical ? rect.bottomLeft() : rect.topRight());
   blend.setStops({{0, toQt(gradient.from)}, {1, toQt(gradient.to)}});
   fill(outline, blend);
 }

@@ -25,7 +25,8 @@ double toPoints(double units) {
 
 ShapedText::ShapedText(Typefaces& typefaces, const RichText& text, const TextStyle& style, double maxWidth) {
   QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-  option.setWrapMode(style.lines == 1 ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  option.setWrapMode(style.lines == 1 ? QTextOption::WrapAnywhere
+                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
   option.setFlags(QTextOption::IncludeTrailingSpaces);
   option.setTextDirection(Qt::LeftToRight);
   option.setUseDesignMetrics(true);
@@ -58,7 +59,8 @@ QString ShapedText::decode(const RichText& text, const TextStyle& style) {
 
   for (auto& character : decoded) {
     const bool breaks = character == u'\n' || character == QChar::LineSeparator;
-    if (breaks || character < u' ') character = breaks && style.lines != 1 ? QChar::LineSeparator : QChar::Space;
+    if (breaks || character < u' ')
+      character = breaks && style.lines != 1 ? QChar::LineSeparator : QChar::Space;
   }
   return decoded;
 }
@@ -111,8 +113,8 @@ void ShapedText::placeLines(const TextStyle& style, double maxWidth) {
     const auto line = layout_.lineAt(index);
     double fontSize = 0;
     for (const auto& span : spans_) {
-      const bool onLine = std::max(span.begin, line.textStart()) <
-                          std::min(span.end, line.textStart() + line.textLength());
+      const bool onLine =
+          std::max(span.begin, line.textStart()) < std::min(span.end, line.textStart() + line.textLength());
       if (onLine) fontSize = std::max(fontSize, span.font.size);
     }
     if (fontSize == 0) fontSize = style.font.size;
@@ -131,7 +133,8 @@ size_t ShapedText::offsetAt(Point point) const {
   const auto above = [&](const Line& line) { return line.box.bottom() <= point.y; };
   const auto found = std::partition_point(lines_.begin(), lines_.end() - 1, above);
   const auto line = layout_.lineAt(static_cast<int>(found - lines_.begin()));
-  const size_t position = line.xToCursor(qBound(0.0, (point.x - found->box.x) * kTextUnitsPerPoint, kWidestLine));
+  const size_t position =
+      line.xToCursor(qBound(0.0, (point.x - found->box.x) * kTextUnitsPerPoint, kWidestLine));
   return offsets_[std::min(position, offsets_.size() - 1)];
 }
 

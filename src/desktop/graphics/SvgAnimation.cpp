@@ -19,7 +19,10 @@ double secondsOf(QString text) {
 QString blendable(const QString& value) {
   const QColor color(value.trimmed());
   if (!color.isValid()) return value.trimmed();
-  return QString("rgb(%1%,%2%,%3%)").arg(color.redF() * 100).arg(color.greenF() * 100).arg(color.blueF() * 100);
+  return QString("rgb(%1%,%2%,%3%)")
+      .arg(color.redF() * 100)
+      .arg(color.greenF() * 100)
+      .arg(color.blueF() * 100);
 }
 
 // `from`, with each of its numbers moved towards the one at the same place in `to`.
@@ -44,8 +47,9 @@ SvgAnimation::SvgAnimation(const Attributes& description)
       function_(description["type"]),
       begin_(secondsOf(description["begin"])),
       period_(secondsOf(description["dur"])),
-      repeats_(description["repeatCount"] == u"indefinite" ? kUnbounded
-                                                           : description.value("repeatCount", "1").toDouble()),
+      repeats_(description["repeatCount"] == u"indefinite"
+                   ? kUnbounded
+                   : description.value("repeatCount", "1").toDouble()),
       freezes_(description["fill"] == u"freeze"),
       adds_(description["additive"] == u"sum") {
   const auto values = description.value("values", description["from"] + u';' + description["to"]);
@@ -68,7 +72,8 @@ void SvgAnimation::apply(Attributes& attributes, double time) const {
   if (plays > repeats_ && !freezes_) return;
 
   auto value = valueAt(plays >= repeats_ ? 1 : plays - std::floor(plays));
-  if (!function_.isEmpty()) value = QString("%1 %2(%3)").arg(adds_ ? attributes[attribute_] : "", function_, value);
+  if (!function_.isEmpty())
+    value = QString("%1 %2(%3)").arg(adds_ ? attributes[attribute_] : "", function_, value);
   attributes[attribute_] = value;
 }
 

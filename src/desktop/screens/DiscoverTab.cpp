@@ -10,7 +10,8 @@ constexpr auto kRealAvatarPrompt = "matchcard/AvatarErrorCodeConfirmPage.lua?got
 constexpr Gradient kDusk{{226, 222, 255}, {255, 232, 241}};
 
 Action opening(Window& window, std::string_view page, const Map& parameters = {}) {
-  return window.bound([&window, target = window.phone().navigator.gotoPage(page, parameters)] { window.open(target); });
+  return window.bound(
+      [&window, target = window.phone().navigator.gotoPage(page, parameters)] { window.open(target); });
 }
 
 Ref<View> nearbyCard(Window& window) {
@@ -31,10 +32,14 @@ Ref<View> realAvatarCard(Window& window) {
       ->onClick(opening(window, kRealAvatarPrompt))
       ->addView(ui.row()->width(kMatch)->addViews({
           ui.image("host_real_avatar")->size(44, 44),
-          ui.column()->weight(1)->marginLeft(12)->gravity(Gravity::CenterY)->addViews({
-              ui.label("真人专区")->font(kStrong, 16)->textColor(kInk),
-              ui.label("认识更多真实的朋友")->font(kRegular, 13)->textColor(kSoftInk),
-          }),
+          ui.column()
+              ->weight(1)
+              ->marginLeft(12)
+              ->gravity(Gravity::CenterY)
+              ->addViews({
+                  ui.label("真人专区")->font(kStrong, 16)->textColor(kInk),
+                  ui.label("认识更多真实的朋友")->font(kRegular, 13)->textColor(kSoftInk),
+              }),
           ui.image("arrow_right")->size(22, 22)->gravity(Gravity::CenterY),
       }));
 }

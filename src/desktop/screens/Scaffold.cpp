@@ -26,7 +26,11 @@ Ref<View> titleBar(Window& window, std::string_view title, Action back) {
 }
 
 Ref<Label> choiceRow(const Ui& ui, std::string_view text) {
-  return ui.label(text)->font(kRegular, 16)->textColor(kInk)->textAlign(TextAlign::Center)->size(kMatch, kChoiceHeight);
+  return ui.label(text)
+      ->font(kRegular, 16)
+      ->textColor(kInk)
+      ->textAlign(TextAlign::Center)
+      ->size(kMatch, kChoiceHeight);
 }
 
 }  // namespace
@@ -63,10 +67,16 @@ Ref<Label> mainButton(const Ui& ui, std::string_view text) {
 }
 
 Ref<Label> remark(const Ui& ui, std::string_view text) {
-  return ui.label(text)->font(kRegular, 13)->textColor(kSoftInk)->textAlign(TextAlign::Center)->lines(0)->width(kMatch);
+  return ui.label(text)
+      ->font(kRegular, 13)
+      ->textColor(kSoftInk)
+      ->textAlign(TextAlign::Center)
+      ->lines(0)
+      ->width(kMatch);
 }
 
-void showChoices(Window& window, std::string_view title, const std::vector<Choice>& choices, Action cancelled) {
+void showChoices(Window& window, std::string_view title, const std::vector<Choice>& choices,
+                 Action cancelled) {
   const auto& ui = window.ui();
   const auto dim = ui.view()->fillParent()->bgColor(kDim);
   const auto closingWith = [&](Action action) {
@@ -85,9 +95,11 @@ void showChoices(Window& window, std::string_view title, const std::vector<Choic
                          ->swallowsTouches()
                          ->addView(remark(ui, title)->padding(Insets::all(18)));
   for (const auto& [text, action] : choices) {
-    sheet->addViews({ui.view()->size(kMatch, 0.5)->bgColor(kHairline), choiceRow(ui, text)->onClick(closingWith(action))});
+    sheet->addViews({ui.view()->size(kMatch, 0.5)->bgColor(kHairline),
+                     choiceRow(ui, text)->onClick(closingWith(action))});
   }
-  sheet->addViews({ui.view()->size(kMatch, 8)->bgColor(kGround), choiceRow(ui, "取消")->onClick(closingWith(cancelled))});
+  sheet->addViews(
+      {ui.view()->size(kMatch, 8)->bgColor(kGround), choiceRow(ui, "取消")->onClick(closingWith(cancelled))});
 
   window.addView(dim->onClick(closingWith(cancelled))->addView(sheet));
   sheet->offset(0, sheet->measure({window.phone().device.screenWidth, kUnbounded}).height);

@@ -43,9 +43,10 @@ void SystemBars::paint(Canvas& canvas) {
   paintSignal(canvas, {device.screenWidth - inset - 28, middle}, ink);
 
   if (device.homeIndicatorHeight > 0) {
-    canvas.fill({(device.screenWidth - kHomeIndicator.width) / 2, device.screenHeight - 8 - kHomeIndicator.height,
-                 kHomeIndicator.width, kHomeIndicator.height},
-                Corners::all(kHomeIndicator.height), Color::grey(110, 0.6));
+    canvas.fill(
+        {(device.screenWidth - kHomeIndicator.width) / 2, device.screenHeight - 8 - kHomeIndicator.height,
+         kHomeIndicator.width, kHomeIndicator.height},
+        Corners::all(kHomeIndicator.height), Color::grey(110, 0.6));
   }
 }
 

@@ -10,7 +10,8 @@ TabBar::TabBar(const Ui& ui, const std::vector<Item>& items, double bottomInset)
     const auto& button = buttons_.emplace_back(
         Button{icon, ui.image(icon)->size(26, 26)->marginTop(7)->gravity(Gravity::CenterX),
                ui.label(title)->font(theme::kRegular, 11)->marginTop(1)->gravity(Gravity::CenterX)});
-    row->addView(ui.column()->weight(1)->height(kMatch)->onClick(onTap)->addViews({button.picture, button.title}));
+    row->addView(
+        ui.column()->weight(1)->height(kMatch)->onClick(onTap)->addViews({button.picture, button.title}));
   }
   root_ = ui.view()
               ->size(kMatch, kHeight + bottomInset)

@@ -1,5 +1,6 @@
 #include "desktop/services/Background.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
 namespace vexa::desktop {
@@ -13,7 +14,8 @@ void Background::post(Action action) {
   ++outstanding_;
   auto arrive = [this, action = std::move(action)] {
     deliver(action);
-    --outstanding_;
+    // `finish` would otherwise go on to wait for an event that never comes.
+    if (--outstanding_ == 0) QAbstractEventDispatcher::instance()->wakeUp();
   };
   QMetaObject::invokeMethod(&inbox_, std::move(arrive), Qt::QueuedConnection);
 }

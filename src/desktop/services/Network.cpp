@@ -60,7 +60,8 @@ void Network::exchange(Request request, int redirectsLeft, Ending end) {
   QNetworkRequest head(request.url);
   head.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   head.setTransferTimeout(static_cast<int>(patience_.count()));
-  if (const auto credentials = request.authorize ? request.authorize(request.url) : ""; !credentials.isEmpty()) {
+  if (const auto credentials = request.authorize ? request.authorize(request.url) : "";
+      !credentials.isEmpty()) {
     head.setRawHeader("Authorization", credentials);
   }
   const bool posts = !request.contentType.isEmpty();

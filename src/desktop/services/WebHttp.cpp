@@ -1,9 +1,9 @@
 #include "desktop/services/WebHttp.h"
 
-#include <fmt/format.h>
-
 #include <QMimeDatabase>
 #include <QUuid>
+
+#include <fmt/format.h>
 
 #include "desktop/services/AppFiles.h"
 #include "desktop/services/Background.h"

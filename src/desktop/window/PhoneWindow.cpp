@@ -18,7 +18,8 @@ constexpr double kPointsPerWheelUnit = 0.6;
 
 }  // namespace
 
-PhoneWindow::PhoneWindow(App& app) : app_(app), phone_(app.phone()), pacer_(app, [this] { return showFrame(); }) {
+PhoneWindow::PhoneWindow(App& app)
+    : app_(app), phone_(app.phone()), pacer_(app, [this] { return showFrame(); }) {
   setTitle("Vexa");
   fitScreen();
   connect(this, &QWindow::screenChanged, this, &PhoneWindow::fitScreen);
@@ -85,7 +86,8 @@ bool PhoneWindow::event(QEvent* event) {
   }
   if (event->type() == QEvent::InputMethod) {
     pacer_.feed([&] {
-      if (const auto field = phone_.screen.focusedField()) compose(*field, static_cast<QInputMethodEvent&>(*event));
+      if (const auto field = phone_.screen.focusedField())
+        compose(*field, static_cast<QInputMethodEvent&>(*event));
     });
     return true;
   }

@@ -77,7 +77,8 @@ class SystemPlayer : public MediaPlayer, public Bindable {
     const Action guarded = bound([this, handler] {
       if (engine_) handler();
     });
-    QObject::connect(sender, signal, sender, [&background = background_, guarded] { background.post(guarded); });
+    QObject::connect(sender, signal, sender,
+                     [&background = background_, guarded] { background.post(guarded); });
   }
 
   void takeFrame() {
@@ -106,7 +107,8 @@ class SystemPlayer : public MediaPlayer, public Bindable {
 
 }  // namespace
 
-Ref<MediaPlayer> openSystemMedia(App& app, const std::string& address, DesktopGraphics::MediaListener listener) {
+Ref<MediaPlayer> openSystemMedia(App& app, const std::string& address,
+                                 DesktopGraphics::MediaListener listener) {
   const auto player = std::make_shared<SystemPlayer>(app.background(), std::move(listener));
   app.sources().fetch(address, ".mp4", player->bound(std::bind_front(&SystemPlayer::load, player.get())));
   return player;

@@ -1,10 +1,10 @@
-#include <fmt/format.h>
-#include <sys/eventfd.h>
-
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <csignal>
+
+#include <fmt/format.h>
+#include <sys/eventfd.h>
 
 #include "desktop/window/PhoneWindow.h"
 #include "desktop/window/SystemMedia.h"
@@ -34,7 +34,8 @@ int run(Flags flags, char** argv) {
   QGuiApplication application(onlyTheName, argv);
   quitOnSignals(application);
   if (flags.dataFolder.empty()) {
-    flags.dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/vexa";
+    flags.dataFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/vexa";
   }
 
   App app({std::move(flags), openSystemMedia});
@@ -49,7 +50,8 @@ int run(Flags flags, char** argv) {
 
 int main(int argc, char** argv) {
   const auto parsed = readCommandLine(
-      {"vexa", "Vexa in a phone-sized window. Esc goes back, Ctrl+Q quits.", "~/.local/share/vexa"}, argc, argv);
+      {"vexa", "Vexa in a phone-sized window. Esc goes back, Ctrl+Q quits.", "~/.local/share/vexa"}, argc,
+      argv);
   if (const auto* status = std::get_if<int>(&parsed)) return *status;
 
   try {

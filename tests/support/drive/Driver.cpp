@@ -69,8 +69,9 @@ Map Driver::dispatch(const std::string& command, Arguments& arguments) {
       {"back", &Driver::back},   {"event", &Driver::event},   {"monkey", &Driver::monkey},
   };
   static const std::map<std::string, Map (Driver::*)(Arguments&)> kQuestions{
-      {"wait", &Driver::wait},   {"see", &Driver::see},   {"notsee", &Driver::notSee}, {"screen", &Driver::screen},
-      {"heard", &Driver::heard}, {"pref", &Driver::pref}, {"shot", &Driver::shot},
+      {"wait", &Driver::wait},     {"see", &Driver::see},     {"notsee", &Driver::notSee},
+      {"screen", &Driver::screen}, {"heard", &Driver::heard}, {"pref", &Driver::pref},
+      {"shot", &Driver::shot},
   };
 
   if (kQuestions.contains(command)) return (this->*kQuestions.at(command))(arguments);
@@ -146,7 +147,8 @@ void Driver::monkey(Arguments& arguments) {
   failures_.clear();
   for (int64_t step = 1; step <= count; ++step) {
     const auto action = monkey.step();
-    if (!failures_.empty()) throw std::runtime_error(fmt::format("step {} ({}): {}", step, action, failures_[0]));
+    if (!failures_.empty())
+      throw std::runtime_error(fmt::format("step {} ({}): {}", step, action, failures_[0]));
   }
 }
 

@@ -25,12 +25,15 @@ Clip examine(const QByteArray& bytes) {
   QTemporaryFile file;
   if (bytes.isEmpty() || !file.open() || file.write(bytes) < 0 || !file.flush()) return {};
   QProcess ffmpeg;
-  ffmpeg.start("ffmpeg", {"-nostdin", "-i", file.fileName(), "-frames:v", "1", "-c:v", "bmp", "-f", "image2pipe", "-"});
+  ffmpeg.start("ffmpeg",
+               {"-nostdin", "-i", file.fileName(), "-frames:v", "1", "-c:v", "bmp", "-f", "image2pipe", "-"});
   ffmpeg.waitForFinished(-1);
 
-  const auto time = QRegularExpression(R"(Duration: (\d+):(\d+):([\d.]+))").match(ffmpeg.readAllStandardError());
+  const auto time =
+      QRegularExpression(R"(Duration: (\d+):(\d+):([\d.]+))").match(ffmpeg.readAllStandardError());
   if (!time.hasMatch()) return {};
-  const double seconds = (time.captured(1).toDouble() * 60 + time.captured(2).toDouble()) * 60 + time.captured(3).toDouble();
+  const double seconds =
+      (time.captured(1).toDouble() * 60 + time.captured(2).toDouble()) * 60 + time.captured(3).toDouble();
   return {std::max(seconds, kShortestClip), desktop::Bitmap::decode(ffmpeg.readAllStandardOutput(), {})};
 }
 
@@ -84,7 +87,8 @@ class SimulatedPlayer : public MediaPlayer, public Bindable {
   Timer next_;
 };
 
-void load(App& app, const Ref<KnownClips>& known, const std::string& address, std::function<void(Clip)> done) {
+void load(App& app, const Ref<KnownClips>& known, const std::string& address,
+          std::function<void(Clip)> done) {
   if (const auto found = known->find(address); found != known->end()) return done(found->second);
   app.sources().fetch(address, ".mp4", [=, &app](const QByteArray& bytes) {
     app.background().run([bytes] { return examine(bytes); },

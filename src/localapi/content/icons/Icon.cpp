@@ -12,9 +12,9 @@ constexpr double kGlyphOnGround = 0.6;
 
 std::vector<const Icon*> allIcons() {
   std::vector<const Icon*> icons;
-  for (const auto table :
-       {commonIcons(), sharedViewIcons(), hostIcons(), loginIcons(), settingIcons(), publishIcons(), feedDetailIcons(),
-        notifyIcons(), profileIcons(), matchCardIcons(), avatarIcons(), schoolSearchIcons()}) {
+  for (const auto table : {commonIcons(), sharedViewIcons(), hostIcons(), loginIcons(), settingIcons(),
+                           publishIcons(), feedDetailIcons(), notifyIcons(), profileIcons(), matchCardIcons(),
+                           avatarIcons(), schoolSearchIcons()}) {
     for (const auto& icon : table) icons.push_back(&icon);
   }
   return icons;
