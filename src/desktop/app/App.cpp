@@ -10,6 +10,7 @@
 #include "desktop/screens/HostScreens.h"
 #include "desktop/screens/SmsBanner.h"
 #include "localapi/LocalApi.h"
+#include "pages/catalog/Pages.h"
 
 namespace vexa::desktop {
 namespace {
@@ -54,6 +55,7 @@ App::App(Options options)
   session_.onSignOut = std::bind_front(&App::start, this);
   if (!isSimulated()) location_.ask = std::bind_front(&App::askForLocation, this);
 
+  registerPages(phone_.registry);
   registerScreens(phone_.registry);
   offerFacilities(*this);
 }
@@ -79,7 +81,7 @@ std::unique_ptr<localapi::LocalApi> App::startLocalApi() {
     background_.post([this, code] { showSmsBanner(phone_, code); });
   };
   return std::make_unique<localapi::LocalApi>(localapi::LocalApi::Options{
-      .dataFolder = dataFolder() / "api",
+      .dataFolder = dataFolder(),
       .pageHost = settings.pageHost,
       .smsCode = settings.localSmsCode,
       .onSms = onSms,

@@ -5,8 +5,8 @@
 
 namespace vexa::desktop {
 
-// The packaged pictures are the content host's drawings, made in the process, so that they are there with any
-// API. Gives the file of this name, or nothing. May be called on any thread.
+// The packaged pictures and animations are the content host's drawings, made in the process, so that they are
+// there with any API. Gives the file of this name, or nothing. May be called on any thread.
 QByteArray drawPackagedFile(const std::string& name);
 
 }  // namespace vexa::desktop

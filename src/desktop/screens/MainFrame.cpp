@@ -60,7 +60,8 @@ MainFrame::Content MainFrame::start(Tab tab) {
 }
 
 MainFrame::Content MainFrame::embed(std::string_view page, const Map& parameters) {
-  const auto embedded = window_.embed(window_.phone().navigator.gotoPage(page, parameters));
+  const auto embedded = window_.embed(window_.phone().navigator.gotoPage(page, parameters),
+                                      bound([this] { select(kDiscover); }));
   if (embedded) return {embedded->view(), embedded};
   return {remark(window_.ui(), "页面暂时无法打开")->gravity(Gravity::Center)};
 }

@@ -6,6 +6,7 @@
 namespace vexa::desktop {
 namespace {
 
+constexpr auto kCarrier = "中国移动";
 constexpr Size kHomeIndicator{134, 5};
 constexpr int kSignalBars = 4;
 
@@ -32,8 +33,8 @@ void SystemBars::paint(Canvas& canvas) {
   const auto top = phone_.navigator.top();
   const auto ink = top && top->statusBarStyle() == StatusBarStyle::Light ? theme::kCard : theme::kInk;
   if (std::exchange(ink_, ink) != ink || !name_) {
-    const TextStyle style{.font = {theme::kStrong, device.isIos() ? 14.0 : 12.0}, .color = ink};
-    name_ = phone_.screen.graphics().layOut({{"Vexa"}}, style, kUnbounded);
+    const TextStyle style{.font = {theme::kStrong, device.isIos() ? 13.0 : 11.0}, .color = ink};
+    name_ = phone_.screen.graphics().layOut({{kCarrier}}, style, kUnbounded);
   }
 
   const double middle = device.statusBarHeight / 2;

@@ -86,7 +86,11 @@ void Navigator::open(std::string_view gotoString, Transition transition, std::we
 
 void Navigator::close(std::weak_ptr<Window> window, Transition transition) {
   later([this, window, transition] {
-    if (const auto index = find(window)) dismiss(*index, transition);
+    if (const auto index = find(window)) {
+      dismiss(*index, transition);
+    } else if (const auto embedded = window.lock()) {
+      embedded->scope().run(embedded->leave_);
+    }
     updateVisibility();
   });
 }

@@ -97,9 +97,11 @@ void Window::hideLoading() {
   phone_.overlays.setLoading(*scope_, false);
 }
 
-Ref<Window> Window::embed(std::string_view gotoString) {
+Ref<Window> Window::embed(std::string_view gotoString, Action leave) {
   auto window = phone_.navigator.start(gotoString).window;
-  if (window) embedded_.push_back(window);
+  if (!window) return nullptr;
+  window->leave_ = std::move(leave);
+  embedded_.push_back(window);
   return window;
 }
 

@@ -69,7 +69,8 @@ class Window : public Bindable {
   void hideLoading();
 
   // Starts a page inside this one, as a tab; the caller places its `view()`. Null when it cannot be opened.
-  Ref<Window> embed(std::string_view gotoString);
+  // It cannot close itself: `leave` runs instead.
+  Ref<Window> embed(std::string_view gotoString, Action leave = {});
   // The one embedded page that appears and disappears with this one, or none.
   void showEmbedded(const Ref<Window>& window);
 
@@ -92,6 +93,7 @@ class Window : public Bindable {
   Action onDisappear_;
   Action onDestroy_;
   Action onBack_;
+  Action leave_;
   std::function<void(bool, double)> onKeyboard_;
 
   std::vector<Ref<Window>> embedded_;

@@ -1,30 +1,33 @@
 #include "localapi/art/Drawing.h"
+#include "localapi/art/Portrait.h"
 #include "localapi/content/icons/Icon.h"
 
 namespace vexa::localapi {
 namespace {
 
 // A card of the hand that the discovery tab holds out, turned about a point below it.
-void friendCard(QPainter& painter, double degrees, QRgb from, QRgb to, std::string_view face) {
+void friendCard(QPainter& painter, double degrees, int portrait) {
   painter.save();
   painter.translate(150, 400);
   painter.rotate(degrees);
   painter.translate(0, -250);
   box(painter, {-68, -90, 136, 188}, 22, rgb(0x6a4bd6, 0.07));
   box(painter, {-66, -92, 132, 184}, 20, Qt::white);
-  box(painter, {-58, -84, 116, 122}, 14, gradient({-58, -84}, {58, 38}, {rgb(from), rgb(to)}));
-  painter.fillPath(glyph(face, {0, -23}, 78), Qt::white);
-  line(painter, {-50, 56}, {4, 56}, rgb(0xd9d6e8), 8);
-  line(painter, {-50, 73}, {-18, 73}, rgb(0xeceaf4), 8);
-  painter.fillPath(glyph("favorite", {42, 64}, 24), rgb(kRed));
+  QBrush face(paintPortrait(portrait, 348));
+  face.setTransform(QTransform::fromTranslate(-58, -84).scale(1 / 3.0, 1 / 3.0));
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  box(painter, {-58, -84, 116, 116}, 14, face);
+  line(painter, {-50, 52}, {4, 52}, rgb(0xd9d6e8), 8);
+  line(painter, {-50, 70}, {-18, 70}, rgb(0xeceaf4), 8);
+  painter.fillPath(glyph("favorite", {42, 61}, 24), rgb(kRed));
   painter.restore();
 }
 
 void nearby(QPainter& painter) {
   glow(painter, {150, 150}, 150, rgb(0xffffff, 0.9));
-  friendCard(painter, -14, 0x7cc8ff, 0x6f8bff, "face");
-  friendCard(painter, 14, 0xffc46b, 0xff8a8a, "face_4");
-  friendCard(painter, 0, 0x9b7bff, 0xff7eb0, "face_3");
+  friendCard(painter, -14, 3);
+  friendCard(painter, 14, 5);
+  friendCard(painter, 0, 2);
   sparkle(painter, {252, 38}, 14, rgb(0xffc857));
   sparkle(painter, {46, 44}, 9, rgb(kViolet));
   sparkle(painter, {214, 282}, 8, rgb(kPink));
