@@ -51,7 +51,8 @@ void cityAtDusk(Landscape& land) {
   land.sun(land.at(78, 0.17), 3.5, 0xfff1d6);
   skyline(land, 40, 0x7f66ad, 0.1);
   skyline(land, 28, 0x35346e, 0.45);
-  land.lake(0.72, 0x3a3a85);
+  land.lake(0.72, 0x7468c2);
+  line(land, land.at(0, 0.72), land.at(100, 0.72), rgb(0xffc98a), 0.5);
 }
 
 void balloons(Landscape& land) {

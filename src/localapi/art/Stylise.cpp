@@ -79,7 +79,7 @@ class Layers : public Sheet {
 QImage outlines(const QImage& picture) {
   const auto shades = grey(picture);
   Layers layers(shades);
-  layers.blend(QPainter::CompositionMode_Plus, inverted(blurred(shades, 130)));
+  layers.blend(QPainter::CompositionMode_Plus, inverted(blurred(shades, 100)));
   auto lines = layers.finish();
   for (int pass = 0; pass < 2; ++pass) {
     Layers darker(lines);
@@ -92,9 +92,11 @@ QImage outlines(const QImage& picture) {
 QImage comic(const QImage& picture) {
   Layers layers(picture);
   layers.blend(QPainter::CompositionMode_Overlay, picture, 0.35);
-  layers.blend(QPainter::CompositionMode_Multiply, outlines(picture), 0.85);
+  layers.blend(QPainter::CompositionMode_Multiply, outlines(picture));
   layers.wash(QPainter::CompositionMode_SoftLight,
               {rgb(0xffc24d, 0.7), rgb(0xff8fb8, 0.3), rgb(0x6f7bff, 0.8)});
+  layers.wash(QPainter::CompositionMode_Multiply, {Qt::white, Qt::white, rgb(0xc2b8ff)});
+  layers.wash(QPainter::CompositionMode_Screen, {rgb(0xa8681c), Qt::black, Qt::black, Qt::black});
   layers.halftone();
   layers.sparkles();
   return layers.finish();
@@ -119,14 +121,14 @@ QImage sketch(const QImage& picture) {
 QImage film(const QImage& picture) {
   Layers layers(picture);
   layers.blend(QPainter::CompositionMode_SourceOver, grey(picture), 0.6);
-  layers.wash(QPainter::CompositionMode_Multiply, {rgb(0xffe9c4), rgb(0xe6c79c)});
+  layers.wash(QPainter::CompositionMode_Multiply, {rgb(0xfff6dc), rgb(0xf5dcb8)});
   layers.wash(QPainter::CompositionMode_Screen, {rgb(0xa8481c), rgb(0x201810), rgb(0x10282c)});
   return layers.finish();
 }
 
 QImage neon(const QImage& picture) {
   Layers layers(grey(picture));
-  layers.wash(QPainter::CompositionMode_Multiply, {rgb(0xff5fd0), rgb(0xb59cff), rgb(0x2fe0ff)});
+  layers.wash(QPainter::CompositionMode_Multiply, {rgb(0xff4fc8), rgb(0xffd9ff), rgb(0x2fe0ff)});
   layers.wash(QPainter::CompositionMode_Screen, {rgb(0x1c0a48), rgb(0x0a1448)});
   layers.blend(QPainter::CompositionMode_Screen, inverted(outlines(picture)), 0.5);
   return layers.finish();

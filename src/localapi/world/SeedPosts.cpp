@@ -92,10 +92,11 @@ constexpr std::pair<int64_t, int> kAuthors[] = {{kKnownUser, 24}, {10002, 4}, {1
                                                 {10006, 22},      {10007, 3}, {10008, 5}, {10009, 3},
                                                 {10010, 4},       {10011, 3}, {10012, 6}, {10013, 2}};
 
-// The nth of the users who like and comment; it passes over those whom the known user has blocked.
+// The nth of the users who like and comment: neither the loner 10005, nor 10013, nor anybody blocked.
 int64_t visitor(int n) {
-  const int64_t user = 10002 + n % 35;
-  return user < 10013 ? user : user + 1;
+  int64_t user = 10002 + n % 34;
+  for (const int64_t passedOver : {10005, 10013}) user += user >= passedOver;
+  return user;
 }
 
 class PostSeeder {
@@ -144,7 +145,7 @@ class PostSeeder {
     for (int n = kCount - 1; n >= 0; --n) {
       const auto time = now_ - 40 * kMinute - n * 45 * kMinute;
       const auto comment = addComment(post, visitor(n), kComments[n], time);
-      addCommentLikes(comment, (kCount - n) * (n % 3 == 2 ? 0 : 1) / 2);
+      addCommentLikes(comment, n % 3 == 2 ? 0 : (kCount - n) / 2);
       const int replies = n == 0 ? std::ssize(kReplies) : n == 1 ? 3 : n % 5 == 3;
       for (int r = 0; r < replies; ++r)
         addComment(post, r == 0 ? kKnownUser : visitor(r + 1), kReplies[r], time + (r + 1) * kMinute,

@@ -1,9 +1,8 @@
-#include "localapi/records/Avatars.h"
-
 #include <fmt/format.h>
 
 #include "localapi/api/Calendar.h"
 #include "localapi/endpoints/Endpoints.h"
+#include "localapi/records/Avatars.h"
 #include "localapi/records/ProfileFields.h"
 #include "localapi/records/Users.h"
 

@@ -1,7 +1,6 @@
-#include "localapi/records/Posts.h"
-
 #include "host/value/Json.h"
 #include "localapi/endpoints/Endpoints.h"
+#include "localapi/records/Posts.h"
 #include "localapi/records/ProfileFields.h"
 #include "localapi/records/Users.h"
 

@@ -1,8 +1,7 @@
-#include "localapi/world/Directory.h"
-
 #include <fmt/format.h>
 
 #include "localapi/endpoints/Endpoints.h"
+#include "localapi/world/Directory.h"
 
 namespace vexa::localapi {
 namespace {

@@ -1,0 +1,97 @@
+#include <QSvgRenderer>
+#include <fstream>
+
+#include "ServedWorld.h"
+#include "host/value/Json.h"
+#include "localapi/art/Drawing.h"
+#include "localapi/content/icons/Icon.h"
+
+namespace vexa::localapi {
+namespace {
+
+using namespace testing;
+
+using Content = ServedWorld;
+
+QImage decoded(const Client::Download& download) {
+  return QImage::fromData(QByteArray::fromStdString(download.body));
+}
+
+bool isBlank(const QImage& image) {
+  const auto pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return std::all_of(pixels.bits(), pixels.bits() + pixels.sizeInBytes(),
+                     [](uchar byte) { return byte == 0; });
+}
+
+void collectAddresses(const Value& value, const std::string& host, std::set<std::string>& found) {
+  if (value.text().starts_with(host)) found.insert(value.text());
+  for (const auto& item : value.items()) collectAddresses(item, host, found);
+  for (const auto& [key, field] : value.map()) collectAddresses(field, host, found);
+}
+
+TEST_F(Content, EveryIconHasANameOfItsOwnAGlyphOfTheFontAndSomethingToSee) {
+  for (const auto* icon : allIcons()) {
+    EXPECT_EQ(findIcon(icon->name), icon) << icon->name;
+    EXPECT_TRUE(icon->glyph.empty() || !glyph(icon->glyph, {}, 24).isEmpty()) << icon->name;
+    EXPECT_FALSE(isBlank(paintIcon(*icon))) << icon->name;
+  }
+  EXPECT_EQ(decoded(visitor().get("/icons/vexa-share/download.png")).size(), QSize(174, 174));
+}
+
+TEST_F(Content, EveryAddressInTheKnownUsersAnswersCanBeFetched) {
+  std::set<std::string> addresses{"/avatar/E2/38/E23877CD-C604-437B-A2D9-C9346940362F20230307_L.jpg",
+                                  "/clips/create_head_female_step_1.mp4", "/web/agreement.html",
+                                  "/fep/quarn/vexa_app/zq/report/index.html?_bid=1003697&_wk=1"};
+  for (const auto* path : {"user/profile/info", "feed/myLists", "notify/interactive/list", "shell/options"})
+    collectAddresses(known().data(path), api->baseUrl(), addresses);
+  EXPECT_GT(addresses.size(), 50u);
+  for (const auto& address : addresses) EXPECT_EQ(visitor().get(address).status, 200) << address;
+}
+
+TEST_F(Content, AnimationsAreOfAKindThatTheRendererPlays) {
+  for (const auto* name : {"f_like", "f_unlike", "like", "dislike", "guide", "avatar_like", "avatar_unlike",
+                           "wave", "bg_avatar_record"}) {
+    QSvgRenderer renderer(
+        QByteArray::fromStdString(visitor().get(fmt::format("/animations/{}.svga", name)).body));
+    ASSERT_TRUE(renderer.animated()) << name;
+    EXPECT_GE(renderer.animationDuration(), 300) << name;
+    renderer.setCurrentFrame(renderer.animationDuration() * renderer.framesPerSecond() / 2000);
+    Sheet sheet({100, 100}, 100);
+    renderer.render(&sheet);
+    EXPECT_FALSE(isBlank(sheet.finish())) << name;
+  }
+}
+
+TEST_F(Content, TheAreaFileNestsItsIdsAndTheProfileTakesThem) {
+  const auto file = visitor().get(visitor().data("user/profile/allHomeTown")["url"].text());
+  const auto provinces = parseJson(file.body).value()["provinces"].items();
+  EXPECT_EQ(provinces.size(), 34u);
+  const auto me = known();
+  for (const auto& province : provinces) {
+    EXPECT_FALSE(province["citys"].items().empty()) << province;
+    for (const auto& city : province["citys"].items()) {
+      EXPECT_EQ(province["id"], city["id"].whole() / 100);
+      EXPECT_EQ(me.code("user/profile/edit", {{"homeTownId", city["id"]}}), 0) << city;
+      for (const auto& county : city["county"].items()) EXPECT_EQ(city["id"], county["id"].whole() / 100);
+    }
+  }
+}
+
+TEST_F(Content, NoAddressReachesAnyOtherFile) {
+  std::ofstream(folder / "server/secret.mp4") << "secret";
+  for (const auto* address :
+       {"/world.sqlite", "/clips/../secret.mp4", "/clips/%2e%2e%2fsecret.mp4", "/pictures/../world.sqlite",
+        "/clips/talk_photo-1_-i.mp4", "/clips/talk_.mp4", "/samples/photo/0.jpg",
+        "/pictures/photo-1-s9_S.jpg", "/pictures/_S.jpg", "/icons/none.png"})
+    EXPECT_EQ(visitor().get(address).status, 404) << address;
+}
+
+TEST_F(Content, APlayerCanAskForPartOfAFile) {
+  const auto whole = visitor().get("/samples/photo/1.jpg").body;
+  const auto part = visitor().get("/samples/photo/1.jpg", "bytes=100-199");
+  EXPECT_EQ(part.status, 206);
+  EXPECT_TRUE(part.body == whole.substr(100, 100));
+}
+
+}  // namespace
+}  // namespace vexa::localapi

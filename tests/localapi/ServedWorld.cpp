@@ -1,0 +1,114 @@
+#include "ServedWorld.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <httplib.h>
+
+#include "host/value/Json.h"
+
+namespace vexa::localapi {
+namespace {
+
+// Making a clip can take a while on a busy machine.
+constexpr int kPatienceSeconds = 120;
+
+httplib::Client connect(const std::string& baseUrl, const std::string& session) {
+  httplib::Client client(baseUrl);
+  client.set_tcp_nodelay(true);
+  client.set_read_timeout(kPatienceSeconds);
+  if (!session.empty()) client.set_bearer_token_auth(session);
+  return client;
+}
+
+Value answerOf(const httplib::Result& result) {
+  return result ? parseJson(result->body).value_or(Value()) : Value();
+}
+
+}  // namespace
+
+Value Client::postText(const std::string& path, const std::string& body) const {
+  return answerOf(connect(baseUrl_, session_).Post("/vexa/" + path, body, "application/json"));
+}
+
+Value Client::post(const std::string& path, const Map& parameters) const {
+  return postText(path, toJson(parameters));
+}
+
+Value Client::upload(const std::string& path, const std::string& bytes) const {
+  const httplib::MultipartFormDataItems form{
+      {"fileblock", bytes, "../../file.jpg", "application/octet-stream"}};
+  return answerOf(connect(baseUrl_, session_).Post("/vexa/" + path, form));
+}
+
+int64_t Client::code(const std::string& path, const Map& parameters) const {
+  return post(path, parameters)["ec"].whole(-1);
+}
+
+Value Client::data(const std::string& path, const Map& parameters) const {
+  const auto answer = post(path, parameters);
+  EXPECT_EQ(answer["ec"], 0) << path << ": " << answer;
+  return answer["data"];
+}
+
+Client::Download Client::get(std::string address, const std::string& range) const {
+  if (address.starts_with(baseUrl_)) address.erase(0, baseUrl_.size());
+  httplib::Headers headers;
+  if (!range.empty()) headers.emplace("Range", range);
+  const auto result = connect(baseUrl_, "").Get(address, headers);
+  if (!result) return {};
+  return {result->status, result->get_header_value("Content-Type"), result->body};
+}
+
+Value Client::stylise(const Value& picture, const std::string& scene) const {
+  const Map poll{{"guid", data("shell/create", {{"guid", picture}, {"scene", scene}})["orgGuid"]}};
+  EXPECT_EQ(code("shell/result", poll), 10001);
+  return post("shell/result", poll);
+}
+
+struct ServedWorld::Surroundings {
+  int argc = 1;
+  char name[6] = "tests";
+  char* argv[2] = {name, nullptr};
+  QGuiApplication application{argc, argv};
+  QTemporaryDir folder;
+};
+
+ServedWorld::ServedWorld() {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qunsetenv("QT_QPA_PLATFORMTHEME");
+  surroundings_ = std::make_unique<Surroundings>();
+  folder = surroundings_->folder.path().toStdString();
+  restart();
+}
+
+ServedWorld::~ServedWorld() {
+  api.reset();
+}
+
+void ServedWorld::restart() {
+  api.reset();
+  api = std::make_unique<LocalApi>(LocalApi::Options{
+      .dataFolder = folder, .smsCode = "246810", .onSms = [this](std::string phone, std::string code) {
+        textMessages.push_back(phone + ":" + code);
+      }});
+}
+
+std::vector<std::string> column(const Value& list, std::initializer_list<std::string_view> keys) {
+  std::vector<std::string> texts;
+  for (auto item : list.items()) {
+    for (const auto key : keys) item = Value(item[key]);
+    texts.push_back(item.toText());
+  }
+  return texts;
+}
+
+bool allDifferent(const std::vector<std::string>& texts) {
+  return std::set(texts.begin(), texts.end()).size() == texts.size();
+}
+
+Value gotoParameters(const Value& gotoString) {
+  return parseJson(gotoString.text()).value_or(Value())["goto"]["param"];
+}
+
+}  // namespace vexa::localapi

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "host/value/Value.h"
+#include "localapi/LocalApi.h"
+
+namespace vexa::localapi {
+
+// One user's side of the wire, over real HTTP.
+class Client {
+ public:
+  struct Download {
+    int status = 0;
+    std::string contentType;
+    std::string body;
+  };
+
+  Client(std::string baseUrl, std::string session)
+      : baseUrl_(std::move(baseUrl)), session_(std::move(session)) {}
+
+  // `path` is what follows "/vexa/". These give the whole answer.
+  Value post(const std::string& path, const Map& parameters = {}) const;
+  Value postText(const std::string& path, const std::string& body) const;
+  Value upload(const std::string& path, const std::string& bytes) const;
+  // The answer's "ec".
+  int64_t code(const std::string& path, const Map& parameters = {}) const;
+  // The answer's "data"; a failure fails the test.
+  Value data(const std::string& path, const Map& parameters = {}) const;
+  // `address` is a path, or a whole address on this server.
+  Download get(std::string address, const std::string& range = {}) const;
+
+  Value profileInfo(const std::string& user = {}) const {
+    return data("user/profile/info", {{"remoteId", user}});
+  }
+  // Polls a stylising job of that picture to its end, and gives the last answer.
+  Value stylise(const Value& picture, const std::string& scene) const;
+
+ private:
+  std::string baseUrl_;
+  std::string session_;
+};
+
+// The local API on a fresh folder.
+class ServedWorld : public testing::Test {
+ protected:
+  ServedWorld();
+  ~ServedWorld() override;
+
+  void restart();
+  Client withSession(const std::string& session) const { return {api->baseUrl(), session}; }
+  Client visitor() const { return withSession(""); }
+  Client user(const std::string& id) const { return withSession(api->openSession(id)); }
+  Client known() const { return user("10001"); }
+
+  std::filesystem::path folder;
+  std::vector<std::string> textMessages;
+  std::unique_ptr<LocalApi> api;
+
+ private:
+  // The toolkit's application, and the folder's removal.
+  struct Surroundings;
+  std::unique_ptr<Surroundings> surroundings_;
+};
+
+// The text at that path of keys in each item of a list.
+std::vector<std::string> column(const Value& list, std::initializer_list<std::string_view> keys);
+bool allDifferent(const std::vector<std::string>& texts);
+// The parameters of a goto string.
+Value gotoParameters(const Value& gotoString);
+
+}  // namespace vexa::localapi
