@@ -32,6 +32,9 @@ constexpr Key kKeys[] = {
     {"emoticonHost", &Settings::emoticonHost},
     {"passportHost", &Settings::passportHost},
     {"sharedReportUrl", &Settings::sharedReportUrl},
+    {"agreementUrl", &Settings::agreementUrl, "/fep/quarn/vexa_app/zq/official_site/agreement.html?_bid=1003651&_wk=1"},
+    {"privacyUrl", &Settings::privacyUrl, "/fep/quarn/vexa_app/zq/official_site/privacy.html?_bid=1003651&_wk=1"},
+    {"helpUrl", &Settings::helpUrl, "/web/help.html"},
     {"localSmsCode", &Settings::localSmsCode},
 };
 // clang-format on

@@ -30,6 +30,11 @@ struct Settings {
   // The web page on which any kind of abuse is reported.
   std::string sharedReportUrl = "https://vexa.example/report/index.html";
 
+  // The app's own web pages. Empty until `resolve`: on the content host.
+  std::string agreementUrl;
+  std::string privacyUrl;
+  std::string helpUrl;
+
   // The code that the local API's text messages carry.
   std::string localSmsCode = "123456";
 
