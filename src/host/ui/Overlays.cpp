@@ -71,8 +71,8 @@ Overlays::Overlays(Screen& screen) : screen_(screen) {
 }
 
 void Overlays::toast(const Toast& toast) {
-  if (toast.text.empty()) return;
   if (onToast) onToast(toast);
+  if (toast.text.empty()) return;
 
   const bool nearTop = toast.style == 2;
   toast_->stopAnimation();

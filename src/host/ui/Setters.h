@@ -76,7 +76,10 @@ class Setters : public Base {
   Ref<Self> rotation(double degrees) { return setLook(&Look::rotation, degrees); }
 
   // A touch goes to the topmost view under it that has a handler; other views let it through.
-  Ref<Self> onClick(Action handler) { return setHandler(&Handlers::click, std::move(handler)); }
+  // On a stage that protects its clicks, an empty handler leaves the earlier one in place.
+  Ref<Self> onClick(Action handler) {
+    return !handler && me().stage()->afterClick ? self() : setHandler(&Handlers::click, std::move(handler));
+  }
   Ref<Self> onLongPress(Action handler) { return setHandler(&Handlers::longPress, std::move(handler)); }
   Ref<Self> onTouch(std::function<void(TouchPhase)> handler) {
     return setHandler(&Handlers::touch, std::move(handler));

@@ -53,7 +53,11 @@ std::vector<Ref<View>> View::allSubviews() const {
 }
 
 void View::place(Child child, size_t index, bool byToolkit) {
-  if (!child.view) return;
+  if (!child.view) {
+    if (!byToolkit)
+      scope().console().log("the child is not a table, or it has no content view named：contentView");
+    return;
+  }
   for (const View* above = this; above; above = above->parent_) {
     if (above == child.view.get()) return;
   }
@@ -69,7 +73,7 @@ void View::place(Child child, size_t index, bool byToolkit) {
 
 void View::placeAll(std::initializer_list<Child> children) {
   for (const auto& child : children) {
-    if (!child.view) return;
+    if (!child.view && !child.object) return;
     place(child, children_.size(), false);
   }
 }

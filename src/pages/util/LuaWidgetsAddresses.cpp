@@ -12,7 +12,7 @@ constexpr std::string_view kProfileBusinessKeys[] = {"bid"};
 constexpr size_t kShortestUsableUrl = 24;
 
 bool contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
+  return !part.empty() && text.find(part) != std::string_view::npos;
 }
 
 bool isRelative(std::string_view target) {
