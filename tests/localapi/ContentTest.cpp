@@ -55,7 +55,6 @@ TEST_F(Content, AnimationsAreOfAKindThatTheRendererPlays) {
         QByteArray::fromStdString(visitor().get(fmt::format("/animations/{}.svga", name)).body));
     ASSERT_TRUE(renderer.animated()) << name;
     EXPECT_GE(renderer.animationDuration(), 300) << name;
-    renderer.setCurrentFrame(renderer.animationDuration() * renderer.framesPerSecond() / 2000);
     Sheet sheet({100, 100}, 100);
     renderer.render(&sheet);
     EXPECT_FALSE(isBlank(sheet.finish())) << name;

@@ -35,12 +35,13 @@ void cover(QPainter& painter, const QImage& image, double zoom = 1, double degre
   painter.restore();
 }
 
-void soundBars(QPainter& painter, double time) {
-  box(painter, {39, 77, 22, 8}, 4, rgb(0x000000, 0.35));
+void speechBubble(QPainter& painter, double time) {
+  box(painter, {73, 60, 22, 9}, 4.5, Qt::white);
+  fill(painter, "M75 62 L69.5 64 L75 67 Z", Qt::white);
   for (int bar = 0; bar < 7; ++bar) {
-    const double x = 43.4 + bar * 2.2;
+    const double x = 77.4 + bar * 2.2;
     const double reach = 1.3 + std::sin(kTurn * time * (3 + bar % 3) + bar * 2);
-    line(painter, {x, 81 - reach}, {x, 81 + reach}, Qt::white, 1);
+    line(painter, {x, 64.5 - reach}, {x, 64.5 + reach}, rgb(0x8b6cff), 1);
   }
 }
 
@@ -50,7 +51,7 @@ Frames talkingFrames(const QImage& silent, const QImage& speaking) {
   return film(2, [&](QPainter& painter, double time) {
     const bool open = std::sin(kTurn * time * 6) > 0 && time < 0.85;
     cover(painter, open ? speaking : silent, 1.04, std::sin(kTurn * time) * 1.5);
-    soundBars(painter, time);
+    speechBubble(painter, time);
   });
 }
 
