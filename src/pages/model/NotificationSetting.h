@@ -6,6 +6,11 @@ namespace vexa {
 
 // The server's notification switches, each 0 or 1. Those that no page shows are kept too.
 struct NotificationSetting {
+  // Where they are read, on the extension host, and the global event that follows a change.
+  static constexpr char kListPath[] = "/vexa/user/setting/notify/list";
+  static constexpr char kChanged[] = "SocialBusinessNotificationStatusChanged";
+
+  static constexpr std::string_view kSystem = "system_noti";
   static constexpr std::string_view kFeedLike = "feedLike";
   static constexpr std::string_view kFeedComment = "feedComment";
   static constexpr std::string_view kFollow = "follow";

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "pages/model/UserProfile.h"
+#include "pages/setting/cell/SettingBaseCell.h"
+
+namespace vexa::setting {
+
+// A row with a title, and at its right a message and an arrow.
+class MessageCell : public BaseView {
+ public:
+  Ref<Label> titleLabel;
+  Ref<Label> subTitleLabel;
+  Ref<ImageView> arrowImgView;
+
+  void autoInit(std::string_view title, std::string_view message, bool showArrow, Action action = {});
+};
+
+// The signed-in user's avatar and name, at first as the host's session has them.
+class SettingHeaderCell : public SettingBaseCell {
+ public:
+  void autoInit();
+  // Without a profile it shows the stored one.
+  void bindData(std::optional<UserProfile> profile);
+
+ private:
+  Ref<ImageView> avatar_;
+  Ref<Label> name_;
+};
+
+// A row with a switch. It changes only when it is told to.
+class SwitchCell : public BaseView {
+ public:
+  // `block` gets the state on show when the switch is tapped.
+  void autoInit(std::string_view title, std::function<void(bool open)> block);
+  void setOpen(bool open, bool animated);
+
+ private:
+  std::optional<bool> open_;
+  Ref<View> on_;
+  Ref<View> off_;
+};
+
+// The switch "新消息", which announces its own changes to the other pages.
+class NotificationRichCell : public SettingBaseCell {
+ public:
+  void autoInit();
+  void bindValue(bool value, bool pushAllowed);
+
+ private:
+  void flip();
+
+  bool open_ = false;
+  bool pushAllowed_ = false;
+  Ref<ImageView> picture_;
+};
+
+}  // namespace vexa::setting
