@@ -2,12 +2,14 @@
 
 #include "desktop/app/App.h"
 #include "desktop/facilities/SystemBrowser.h"
+#include "desktop/screens/SystemSettings.h"
 
 namespace vexa::desktop {
 
 void offerFacilities(App& app) {
   auto& facilities = app.phone().facilities;
   if (!app.isSimulated()) facilities.offer(std::make_shared<SystemBrowser>());
+  facilities.offer(std::make_shared<DeskPushPermission>(app.phone(), app.hostStore()));
 }
 
 }  // namespace vexa::desktop

@@ -1,6 +1,8 @@
 #include "desktop/screens/HostScreens.h"
 
 #include "desktop/screens/MainFrame.h"
+#include "desktop/screens/QrScanner.h"
+#include "desktop/screens/SystemSettings.h"
 #include "desktop/screens/WebContainer.h"
 
 namespace vexa::desktop {
@@ -15,6 +17,8 @@ void registerScreens(Registry& registry) {
   auto& screens = registry.screens;
   screens[kMainFrameAction] = {"MainFrame", entryOf<MainFrame>(), Presentation::Root};
   screens["open_zq_web"] = screens["url"] = {"WebContainer", entryOf<WebContainer>()};
+  screens["goto_qr_scan"] = {"QrScanner", entryOf<QrScanner>()};
+  screens[DeskPushPermission::kSettingsAction] = {"SystemSettings", entryOf<SystemSettings>()};
 }
 
 void openFirstScreen(Phone& phone) {

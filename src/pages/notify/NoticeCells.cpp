@@ -33,18 +33,25 @@ std::string_view NotifyCellMapper(std::string_view type) {
 }
 
 void HistoryCell::autoInit() {
-  const auto line = [&] { return ui().view()->size(24, 0.5)->bgColor(white(0, 0.2))->gravity(Gravity::CenterY); };
-  contentView = ui().view()->height(56)->addView(ui().row()->gravity(Gravity::Center)->addViews({
-      line(),
-      label("历史互动", 12, kFaint)->margin(Insets::xy(10, 0)),
-      line(),
-  }));
+  const auto line = [&] {
+    return ui().view()->size(24, 0.5)->bgColor(white(0, 0.2))->gravity(Gravity::CenterY);
+  };
+  contentView =
+      ui().view()->height(56)->addView(ui().row()
+                                           ->gravity(Gravity::Center)
+                                           ->addViews({
+                                               line(),
+                                               label("历史互动", 12, kFaint)->margin(Insets::xy(10, 0)),
+                                               line(),
+                                           }));
 }
 
 void BaseCell::autoInit() {
   avatar_ = ui().image()->size(kAvatarSide, kAvatarSide)->cornerRadius(kAvatarSide / 2);
-  thumbnail_ = ui().image()->size(kThumbnailSide, kThumbnailSide)->cornerRadius(14)->gravity(Gravity::CenterY);
-  for (const auto& picture : {avatar_, thumbnail_}) picture->contentMode(ContentMode::AspectFill)->bgColor(WHITE_240);
+  thumbnail_ =
+      ui().image()->size(kThumbnailSide, kThumbnailSide)->cornerRadius(14)->gravity(Gravity::CenterY);
+  for (const auto& picture : {avatar_, thumbnail_})
+    picture->contentMode(ContentMode::AspectFill)->bgColor(WHITE_240);
   title_ = label("", 16, TITLE_COLOR, PF_MEDIUM);
   content_ = label("", 14, white(0, 0.7))->lines(2)->marginTop(2);
   time_ = label("", 12, kFaint)->marginTop(4);
@@ -52,7 +59,11 @@ void BaseCell::autoInit() {
   button_->cornerRadius(15)->border(0.5, white(0, 0.2))->gravity(Gravity::CenterY)->gone(true);
 
   const auto texts = ui().column()->weight(1)->margin(Insets::xy(12, 0))->addViews({title_, content_, time_});
-  contentView = ui().row()->padding(Insets::all(17))->marginBottom(kCardGap)->cornerRadius(kCardRadius)->bgColor(CELL_COLOR);
+  contentView = ui().row()
+                    ->padding(Insets::all(17))
+                    ->marginBottom(kCardGap)
+                    ->cornerRadius(kCardRadius)
+                    ->bgColor(CELL_COLOR);
   contentView->addViews({
       avatar_->onClick(opening(&InteractiveNotice::avatarGoto)),
       texts->onClick(opening(&InteractiveNotice::contentGoto)),
@@ -69,7 +80,8 @@ Action BaseCell::opening(std::string InteractiveNotice::*target) {
 
 void BaseCell::bindData(const InteractiveNotice& notice) {
   notice_ = notice;
-  avatar_->image(notice.remoteAvatar.empty() ? context().iconUrl("avatar_placeholder.png") : notice.remoteAvatar);
+  avatar_->image(notice.remoteAvatar.empty() ? context().iconUrl("avatar_placeholder.png")
+                                             : notice.remoteAvatar);
   title_->text(notice.title);
   content_->text(notice.content);
   time_->text(notice.timeDesc);

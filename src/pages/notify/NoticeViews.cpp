@@ -13,12 +13,23 @@ constexpr double kPictureSide = 130;
 void NotificationTip::autoInit(Action onTap) {
   titleLabel = label("", 15, TITLE_COLOR, PF_MEDIUM);
   subTitleLabel = label("", 12, SUBTITLE_COLOR)->marginTop(2);
-  btn = label("开启", 13)->size(64, 36)->textAlign(TextAlign::Center)->cornerRadius(15)->border(0.5, white(0, 0.2));
-  contentView = ui().row()->size(kMatch, kTipHeight)->margin({0, kCardGap, kCardGap, kCardGap})->padding(Insets::xy(17, 0));
-  contentView->cornerRadius(kCardRadius)->bgColor(CELL_COLOR)->gone(true)->onClick(std::move(onTap))->addViews({
-      ui().column()->weight(1)->gravity(Gravity::CenterY)->addViews({titleLabel, subTitleLabel}),
-      btn->gravity(Gravity::CenterY),
-  });
+  btn = label("开启", 13)
+            ->size(64, 36)
+            ->textAlign(TextAlign::Center)
+            ->cornerRadius(15)
+            ->border(0.5, white(0, 0.2));
+  contentView = ui().row()
+                    ->size(kMatch, kTipHeight)
+                    ->margin({0, kCardGap, kCardGap, kCardGap})
+                    ->padding(Insets::xy(17, 0));
+  contentView->cornerRadius(kCardRadius)
+      ->bgColor(CELL_COLOR)
+      ->gone(true)
+      ->onClick(std::move(onTap))
+      ->addViews({
+          ui().column()->weight(1)->gravity(Gravity::CenterY)->addViews({titleLabel, subTitleLabel}),
+          btn->gravity(Gravity::CenterY),
+      });
 }
 
 void NotificationTip::setTitles(std::string_view title, std::string_view subTitle) {
@@ -28,10 +39,14 @@ void NotificationTip::setTitles(std::string_view title, std::string_view subTitl
 
 void EmptyView::autoInit() {
   text_ = label(kNoNotices, 16, SUBTITLE_COLOR)->marginTop(10);
-  const auto message = ui().column()->gravity(Gravity::Center)->marginBottom(40)->addViews({
-      icon("notify_empty.png")->size(kPictureSide, kPictureSide)->gravity(Gravity::CenterX),
-      text_->gravity(Gravity::CenterX),
-  });
+  const auto message =
+      ui().column()
+          ->gravity(Gravity::Center)
+          ->marginBottom(40)
+          ->addViews({
+              icon("notify_empty.png")->size(kPictureSide, kPictureSide)->gravity(Gravity::CenterX),
+              text_->gravity(Gravity::CenterX),
+          });
   contentView = ui().view()->fillParent()->gone(true)->addView(message);
 }
 

@@ -46,9 +46,11 @@ void NotifyInteractivePage::autoInit() {
   });
   listView_->startRefreshing();
 
-  events().addListener(NotificationSetting::kChanged, bound([this](const Value&) { requestNotificationInfo(); }));
+  events().addListener(NotificationSetting::kChanged,
+                       bound([this](const Value&) { requestNotificationInfo(); }));
   if (context().IS_IOS) {
-    events().addListener(PushPermission::kChanged, bound([this](const Value&) { refreshSystemNotiStatus(); }));
+    events().addListener(PushPermission::kChanged,
+                         bound([this](const Value&) { refreshSystemNotiStatus(); }));
   }
   checkNotiPrivacy();
 }
@@ -61,14 +63,16 @@ void NotifyInteractivePage::viewAppear() {
 
 template <typename... Cells>
 void NotifyInteractivePage::addCellKinds() {
-  (listView_->cell<Cells>(Cells::kPath, bound([this] { return make<Cells>(); }),
-                          bound([this](Cells& cell, IndexPath at) { cell.bindData(notifyList_.rows[at.row]); })),
+  (listView_->cell<Cells>(
+       Cells::kPath, bound([this] { return make<Cells>(); }),
+       bound([this](Cells& cell, IndexPath at) { cell.bindData(notifyList_.rows[at.row]); })),
    ...);
 }
 
 void NotifyInteractivePage::createAdapter() {
   listView_->rowCount(bound([this](size_t) { return notifyList_.rows.size(); }))
-      ->reuseId(bound([this](IndexPath at) { return std::string(NotifyCellMapper(notifyList_.rows[at.row].type)); }));
+      ->reuseId(bound(
+          [this](IndexPath at) { return std::string(NotifyCellMapper(notifyList_.rows[at.row].type)); }));
   addCellKinds<FollowCell, LikeCell, CommentCell, HistoryCell, EmptyCell>();
 }
 
@@ -105,11 +109,12 @@ void NotifyInteractivePage::refreshSystemNotiStatus() {
 
 void NotifyInteractivePage::requestNotificationInfo() {
   http().post(context().extensionUrl(NotificationSetting::kListPath), {}, bound([this](const Answer& answer) {
-    // While pushing is not allowed, the tip goes on saying that.
-    if (!answer.hasData() || !pushEnable_) return;
-    const auto off = std::ranges::find_if(OptionMap, [&](const Tip& tip) { return answer.data()[tip.key] == 0; });
-    showTip(off == std::end(OptionMap) ? "" : off->key);
-  }));
+                // While pushing is not allowed, the tip goes on saying that.
+                if (!answer.hasData() || !pushEnable_) return;
+                const auto off = std::ranges::find_if(
+                    OptionMap, [&](const Tip& tip) { return answer.data()[tip.key] == 0; });
+                showTip(off == std::end(OptionMap) ? "" : off->key);
+              }));
 }
 
 void NotifyInteractivePage::showTip(std::string_view key) {

@@ -22,7 +22,8 @@ struct BlackItemCellID {
 
 void BlackListPage::autoInit() {
   const double bottomInset = std::max(context().kStatusBarHeight - 20, 0.0);
-  list_ = ui().list()->width(kMatch)->weight(1)->padding({Vexa_Setting_Table_TopInset, kCardGap, bottomInset, kCardGap});
+  list_ = ui().list()->width(kMatch)->weight(1)->padding(
+      {Vexa_Setting_Table_TopInset, kCardGap, bottomInset, kCardGap});
   list_->onLoadMore(bound([this] { getData(); }));
   createAdapter();
   window().addView(ui().column()->fillParent()->addViews({make<NavWidget>("黑名单"), list_}));
@@ -43,17 +44,20 @@ void BlackListPage::createAdapter() {
   list_->sectionCount([] { return 2; })
       ->rowCount(bound(rowCount))
       ->reuseId(bound(reuseId))
-      ->cell<BlackItemHeaderCell>(BlackItemCellID::HeaderCell, bound([this] { return make<BlackItemHeaderCell>(); }))
+      ->cell<BlackItemHeaderCell>(BlackItemCellID::HeaderCell,
+                                  bound([this] { return make<BlackItemHeaderCell>(); }))
       ->cell<View>(BlackItemCellID::NoDataCell, bound([this] { return emptyRow(); }))
-      ->cell<BlackItemCell>(BlackItemCellID::NormalCell, bound(makeItem), bound([this](BlackItemCell& cell, IndexPath at) {
-        cell.bindData(users_.rows[at.row], at.row + 1);
-      }));
+      ->cell<BlackItemCell>(BlackItemCellID::NormalCell, bound(makeItem),
+                            bound([this](BlackItemCell& cell, IndexPath at) {
+                              cell.bindData(users_.rows[at.row], at.row + 1);
+                            }));
 }
 
 Ref<View> BlackListPage::emptyRow() const {
   const auto placeholder = make<NoDataCell>();
   placeholder->setText("黑名单为空");
-  const double height = context().kScreenHeight - NavWidget::height(context()) - 2 * BlackItemHeaderCell::height - 80;
+  const double height =
+      context().kScreenHeight - NavWidget::height(context()) - 2 * BlackItemHeaderCell::height - 80;
   return ui().view()->height(height)->addView(placeholder);
 }
 
@@ -78,7 +82,8 @@ void BlackListPage::removeBlackList(const std::string& userId) {
 }
 
 void BlackListPage::removed(const std::string& userId) {
-  if (const auto row = std::ranges::find(users_.rows, userId, &RelationUser::userId); row != users_.rows.end()) {
+  if (const auto row = std::ranges::find(users_.rows, userId, &RelationUser::userId);
+      row != users_.rows.end()) {
     users_.rows.erase(row);
     // The server's list has closed up too.
     --users_.start;

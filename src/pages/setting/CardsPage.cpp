@@ -22,9 +22,9 @@ Ref<LinearLayout> CardsPage::buildCards(std::string_view title, double clearance
 
   // Empty space at the end, so that even a short page scrolls.
   scope().delay(kMeasuringDelay, bound([this, cards, content, scroller, clearance] {
-    const double spare = scroller->frame().height - cards->frame().height;
-    content->addView(ui().view()->height(std::max(clearance, spare + 1)));
-  }));
+                  const double spare = scroller->frame().height - cards->frame().height;
+                  content->addView(ui().view()->height(std::max(clearance, spare + 1)));
+                }));
   return cards;
 }
 
@@ -46,8 +46,8 @@ void CardsPage::confirmAndSignOut(std::string question, std::string path) {
   const auto chosen = [this, path](int place) {
     if (place != kConfirmPlace) return;
     http().post(context().extensionUrl(path), {}, bound([this](const Answer& answer) {
-      if (answer.success) context().session.signOut();
-    }));
+                  if (answer.success) context().session.signOut();
+                }));
   };
   window().alert({.title = std::move(question), .buttons = {"确认", "取消"}, .onChoice = bound(chosen)});
 }

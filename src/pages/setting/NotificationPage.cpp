@@ -25,11 +25,13 @@ void NotificationPage::autoInit() {
   BaseEntryFile::autoInit();
   pushAllowed_ = PushPermission::allowedOn(context().phone.facilities);
   pushRow_ = make<MessageCell>("接收消息通知", "", false, bound([this] {
-    if (!pushAllowed_) PushPermission::openSettingsOn(context().phone.facilities);
-  }));
+                                 if (!pushAllowed_)
+                                   PushPermission::openSettingsOn(context().phone.facilities);
+                               }));
   const auto switches = cardColumn(ui());
   for (const auto& option : OptionList) {
-    rows_[option.key] = make<SwitchCell>(option.name, bound([this, key = option.key](bool shown) { updateData(key, shown); }));
+    rows_[option.key] = make<SwitchCell>(
+        option.name, bound([this, key = option.key](bool shown) { updateData(key, shown); }));
     switches->addView(rows_[option.key]);
   }
   buildCards("通知设置", context().kStatusBarHeight)->addViews({pushRow_, switches});
@@ -38,7 +40,8 @@ void NotificationPage::autoInit() {
   refreshWithCacheData();
   if (pushAllowed_) fetchData();
   if (context().IS_IOS) {
-    events().addListener(PushPermission::kChanged, bound([this](const Value&) { refreshNotificationState(); }));
+    events().addListener(PushPermission::kChanged,
+                         bound([this](const Value&) { refreshNotificationState(); }));
   }
 }
 
@@ -68,13 +71,14 @@ void NotificationPage::showSwitches(const NotificationSetting& setting) {
 
 void NotificationPage::fetchData() {
   http().post(context().extensionUrl(NotificationSetting::kListPath), {}, bound([this](const Answer& answer) {
-    if (!answer.hasData()) return;
-    setting_ = NotificationSetting::from(answer.data());
-    for (const auto& [key, row] : rows_) {
-      if (setting_.switches.contains(key)) row->setOpen(pushAllowed_ && setting_.isOn(key), false);
-    }
-    cacheSetting();
-  }));
+                if (!answer.hasData()) return;
+                setting_ = NotificationSetting::from(answer.data());
+                for (const auto& [key, row] : rows_) {
+                  if (setting_.switches.contains(key))
+                    row->setOpen(pushAllowed_ && setting_.isOn(key), false);
+                }
+                cacheSetting();
+              }));
 }
 
 void NotificationPage::updateData(std::string_view key, bool shown) {
@@ -84,15 +88,16 @@ void NotificationPage::updateData(std::string_view key, bool shown) {
 
   const auto answered = [this, key, wanted](const Answer& answer) {
     if (!answer.success) {
-      scope().delay(kRevertDelay, bound([this, key, wanted] { rows_[key]->setOpen(pushAllowed_ && !wanted, true); }));
+      scope().delay(kRevertDelay,
+                    bound([this, key, wanted] { rows_[key]->setOpen(pushAllowed_ && !wanted, true); }));
       return;
     }
     setting_.set(key, wanted);
     cacheSetting();
     events().post(NotificationSetting::kChanged, setting_.switches);
   };
-  http().post(context().extensionUrl("/vexa/user/setting/notify/set"), {{"switchKey", key}, {"switchValue", wanted ? 1 : 0}},
-              bound(answered));
+  http().post(context().extensionUrl("/vexa/user/setting/notify/set"),
+              {{"switchKey", key}, {"switchValue", wanted ? 1 : 0}}, bound(answered));
 }
 
 void NotificationPage::cacheSetting() const {

@@ -20,19 +20,25 @@ void SettingPage::autoInit() {
   header_->contentView->onClick(bound([this] { editProfile(); }));
   const auto rows = cardColumn(ui());
   for (const auto& option : OptionList()) {
-    rows->addView(make<MessageCell>(option.name, "", true, bound([this, target = option.gotoStr] { window().open(target); })));
+    rows->addView(make<MessageCell>(option.name, "", true,
+                                    bound([this, target = option.gotoStr] { window().open(target); })));
   }
 
   buildCards("设置", bottomButtonReach() + kSpaceAboveButton)->addViews({header_, rows});
   nav_->title->onClick(bound([this] { dealTest(); }));
   contentView->addViews({
       ui().view()->size(kMatch, kFadeHeight)->gravity(Gravity::Bottom)->gradient(Gradient{CLEAR, WHITE}),
-      bottomButton("退出登录", 15, bound([this] { logoutAction(); }))->textColor(CLR_248_85_67)->bgColor(CELL_COLOR)->shadow(Shadow()),
+      bottomButton("退出登录", 15, bound([this] { logoutAction(); }))
+          ->textColor(CLR_248_85_67)
+          ->bgColor(CELL_COLOR)
+          ->shadow(Shadow()),
   });
 }
 
 std::vector<SettingPage::Option> SettingPage::OptionList() const {
-  const auto web = [](const std::string& url) { return LuaWidgets::gotoNativeString("open_zq_web", {{"url", url}}); };
+  const auto web = [](const std::string& url) {
+    return LuaWidgets::gotoNativeString("open_zq_web", {{"url", url}});
+  };
   const Settings& settings = context().settings;
   return {
       {"通知设置", toolkit().gotoLuaString("NotificationPage.lua")},
@@ -44,14 +50,15 @@ std::vector<SettingPage::Option> SettingPage::OptionList() const {
 }
 
 void SettingPage::viewAppear() {
-  const Map parameters{{"remoteId", context().session.userId()}};
-  context().load<LocationUtils>().addTo(parameters);
-  http().post(context().extensionUrl("/vexa/user/profile/info"), parameters, bound([this](const Answer& answer) {
-    const auto profile = readOptional<UserProfile>(answer.data()["profile"]);
-    if (!answer.success || !profile) return;
-    header_->bindData(profile);
-    saveOwnProfile(context(), *profile);
-  }));
+  const auto [lat, lng] = context().load<LocationUtils>().getLocation();
+  const Map parameters{{"remoteId", context().session.userId()}, {"lat", lat}, {"lng", lng}};
+  http().post(context().extensionUrl("/vexa/user/profile/info"), parameters,
+              bound([this](const Answer& answer) {
+                const auto profile = readOptional<UserProfile>(answer.data()["profile"]);
+                if (!answer.success || !profile) return;
+                header_->bindData(profile);
+                saveOwnProfile(context(), *profile);
+              }));
 }
 
 void SettingPage::editProfile() {

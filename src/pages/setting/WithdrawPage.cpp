@@ -13,11 +13,16 @@ constexpr char kNotice[] =
 }  // namespace
 
 void WithdrawPage::autoInit() {
-  buildCards("注销账号", bottomButtonReach())->addView(cardColumn(ui())->padding(Insets::xy(25, 35))->addViews({
-      label("注销账号后", 20, TITLE_COLOR, PF_MEDIUM)->gravity(Gravity::CenterX),
-      label(kNotice, 14, white(0, 0.6))->lines(0)->lineSpacing(10)->marginTop(25),
-  }));
-  contentView->addView(bottomButton("同意以上内容，并注销账号", 20, bound([this] { withDrawAction(); }))->textColor(WHITE)->bgColor(CLR_248_85_67));
+  buildCards("注销账号", bottomButtonReach())
+      ->addView(cardColumn(ui())
+                    ->padding(Insets::xy(25, 35))
+                    ->addViews({
+                        label("注销账号后", 20, TITLE_COLOR, PF_MEDIUM)->gravity(Gravity::CenterX),
+                        label(kNotice, 14, white(0, 0.6))->lines(0)->lineSpacing(10)->marginTop(25),
+                    }));
+  contentView->addView(bottomButton("同意以上内容，并注销账号", 20, bound([this] { withDrawAction(); }))
+                           ->textColor(WHITE)
+                           ->bgColor(CLR_248_85_67));
 }
 
 void WithdrawPage::withDrawAction() {

@@ -9,7 +9,8 @@ constexpr Size kButton{104, 40};
 }  // namespace
 
 void BlackItemHeaderCell::autoInit() {
-  contentView = label("黑名单用户无法查看你发布的动态，他发的内容不会出现在动态列表，也无法向你发送消息", 13, SUBTITLE_COLOR)
+  contentView = label("黑名单用户无法查看你发布的动态，他发的内容不会出现在动态列表，也无法向你发送消息", 13,
+                      SUBTITLE_COLOR)
                     ->lines(0)
                     ->lineSpacing(3)
                     ->textAlign(TextAlign::Center)
@@ -27,11 +28,17 @@ void BlackItemCell::autoInit(std::function<void(const std::string&)> block) {
                           ->cornerRadius(15)
                           ->border(0.5, white(0, 0.2))
                           ->onClick(bound([this, block] { block(userId_); }));
-  contentView = cardRow(ui(), kCardHeight)->marginBottom(kCardGap)->addViews({
-      avatar_,
-      ui().column()->weight(1)->margin(Insets::xy(12, 0))->gravity(Gravity::CenterY)->addViews({name_, time_}),
-      button->gravity(Gravity::CenterY),
-  });
+  contentView = cardRow(ui(), kCardHeight)
+                    ->marginBottom(kCardGap)
+                    ->addViews({
+                        avatar_,
+                        ui().column()
+                            ->weight(1)
+                            ->margin(Insets::xy(12, 0))
+                            ->gravity(Gravity::CenterY)
+                            ->addViews({name_, time_}),
+                        button->gravity(Gravity::CenterY),
+                    });
 }
 
 void BlackItemCell::bindData(const RelationUser& user, size_t row) {

@@ -17,7 +17,8 @@ void MessageCell::autoInit(std::string_view title, std::string_view message, boo
   titleLabel = label(title, 16, TITLE_COLOR)->weight(1)->gravity(Gravity::CenterY);
   subTitleLabel = label(message, 14, SUBTITLE_COLOR)->gravity(Gravity::CenterY);
   arrowImgView = icon(kArrow)->size(kArrowSide, kArrowSide)->gravity(Gravity::CenterY)->gone(!showArrow);
-  contentView = cardRow(ui())->onClick(std::move(action))->addViews({titleLabel, subTitleLabel, arrowImgView});
+  contentView =
+      cardRow(ui())->onClick(std::move(action))->addViews({titleLabel, subTitleLabel, arrowImgView});
 }
 
 void SettingHeaderCell::autoInit() {
@@ -45,7 +46,8 @@ void SwitchCell::autoInit(std::string_view title, std::function<void(bool)> bloc
   on_ = icon(Vexa_Icon_Seting_swtch_selected)->fillParent()->alpha(0);
   const auto toggle = ui().view()->size(kSwitch.width, kSwitch.height)->gravity(Gravity::CenterY);
   toggle->onClick(bound([this, block] { block(open_.value_or(false)); }))->addViews({off_, on_});
-  contentView = cardRow(ui())->addViews({label(title, 16, TITLE_COLOR)->weight(1)->gravity(Gravity::CenterY), toggle});
+  contentView =
+      cardRow(ui())->addViews({label(title, 16, TITLE_COLOR)->weight(1)->gravity(Gravity::CenterY), toggle});
 }
 
 void SwitchCell::setOpen(bool open, bool animated) {
@@ -68,13 +70,15 @@ void NotificationRichCell::autoInit() {
 void NotificationRichCell::bindValue(bool value, bool pushAllowed) {
   pushAllowed_ = pushAllowed;
   open_ = value && pushAllowed;
-  picture_->image(context().iconUrl(open_ ? Vexa_Icon_Seting_swtch_selected : Vexa_Icon_Seting_swtch_unselected));
+  picture_->image(
+      context().iconUrl(open_ ? Vexa_Icon_Seting_swtch_selected : Vexa_Icon_Seting_swtch_unselected));
 }
 
 void NotificationRichCell::flip() {
   if (!pushAllowed_) return;
   bindValue(!open_, true);
-  events().postTo(Locales::LUA, "kVexaUpdateNotificationSettings", {{"selectedKey", "message"}, {"selectedValue", open_ ? 1 : 0}});
+  events().postTo(Locales::LUA, "kVexaUpdateNotificationSettings",
+                  {{"selectedKey", "message"}, {"selectedValue", open_ ? 1 : 0}});
 }
 
 }  // namespace vexa::setting

@@ -35,7 +35,11 @@ class SettingBaseCell : public BaseView {
 
 // An empty white row with round corners, as wide as its parent.
 inline Ref<LinearLayout> cardRow(const Ui& ui, double height = kRowHeight) {
-  return ui.row()->size(kMatch, height)->padding(Insets::xy(kCardInset, 0))->cornerRadius(kCardRadius)->bgColor(CELL_COLOR);
+  return ui.row()
+      ->size(kMatch, height)
+      ->padding(Insets::xy(kCardInset, 0))
+      ->cornerRadius(kCardRadius)
+      ->bgColor(CELL_COLOR);
 }
 
 inline Ref<LinearLayout> cardColumn(const Ui& ui) {
