@@ -154,7 +154,6 @@ Navigator::Started Navigator::start(std::string_view gotoString) {
   }
 
   const auto window = std::make_shared<Window>(phone_, destination->identity);
-  if (covers(destination->presentation)) window->view()->bgColor(kPaper);
   if (!window->scope().run([&] { window->page_ = destination->entry(*window); })) {
     window->destroy();
     return {};
@@ -166,9 +165,10 @@ Navigator::Card Navigator::makeCard(const Started& started) {
   const Ui& ui = phone_.screen.ui();
   const auto body = ui.view()->fillParent()->addView(started.window->view());
   const auto view = ui.view()->fillParent()->swallowsTouches()->addView(body);
+  if (started.presentation != Presentation::Dialog) body->bgColor(kPaper);
   if (started.presentation == Presentation::HalfSheet) {
     body->height(phone_.device.screenHeight * kSheetShare)->gravity(Gravity::Bottom);
-    body->bgColor(kPaper)->corners(Corners::top(kSheetRadius))->clipToBounds(true);
+    body->corners(Corners::top(kSheetRadius))->clipToBounds(true);
     view->insertView(ui.view()->fillParent()->bgColor(kBackdrop)->onClick(
                          [this, window = std::weak_ptr(started.window)] { close(window); }),
                      0);

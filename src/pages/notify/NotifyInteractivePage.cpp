@@ -39,11 +39,14 @@ void NotifyInteractivePage::autoInit() {
                   ->onRefresh(bound([this] { requestNotifyData(true); }))
                   ->onLoadMore(bound([this] { requestNotifyData(false); }));
   createAdapter();
-  contentView = ui().column()->fillParent()->addViews({
-      nav,
-      notiTips_,
-      ui().view()->width(kMatch)->weight(1)->addViews({listView_, emptyView_}),
-  });
+  contentView = ui().column()
+                    ->fillParent()
+                    ->bgColor(PAGE_COLOR)
+                    ->addViews({
+                        nav,
+                        notiTips_,
+                        ui().view()->width(kMatch)->weight(1)->addViews({listView_, emptyView_}),
+                    });
   listView_->startRefreshing();
 
   events().addListener(NotificationSetting::kChanged,

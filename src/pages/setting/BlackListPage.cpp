@@ -26,7 +26,8 @@ void BlackListPage::autoInit() {
       {Vexa_Setting_Table_TopInset, kCardGap, bottomInset, kCardGap});
   list_->onLoadMore(bound([this] { getData(); }));
   createAdapter();
-  window().addView(ui().column()->fillParent()->addViews({make<NavWidget>("黑名单"), list_}));
+  window().addView(
+      ui().column()->fillParent()->bgColor(PAGE_COLOR)->addViews({make<NavWidget>("黑名单"), list_}));
   // With only its header the list is at its end, and so asks for the first page itself.
 }
 

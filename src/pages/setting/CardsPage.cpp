@@ -18,7 +18,8 @@ Ref<LinearLayout> CardsPage::buildCards(std::string_view title, double clearance
   const auto cards = ui().column()->width(kMatch)->padding({.top = 10, .right = kCardGap, .left = kCardGap});
   const auto content = ui().column()->width(kMatch)->addView(cards);
   const auto scroller = ui().scrollView()->width(kMatch)->weight(1)->addView(content);
-  contentView = ui().view()->fillParent()->addView(ui().column()->fillParent()->addViews({nav_, scroller}));
+  contentView = ui().view()->fillParent()->bgColor(PAGE_COLOR);
+  contentView->addView(ui().column()->fillParent()->addViews({nav_, scroller}));
 
   // Empty space at the end, so that even a short page scrolls.
   scope().delay(kMeasuringDelay, bound([this, cards, content, scroller, clearance] {

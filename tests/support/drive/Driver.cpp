@@ -16,6 +16,7 @@ namespace {
 constexpr double kSecondsAfterAction = 0.5;
 // In place of a session id: asks the local API for a real one.
 constexpr std::string_view kLocalSession = "local";
+constexpr std::string_view kPreviousSession = "previous";
 
 // The pages may change a container after they have handed it over.
 Value snapshot(const Value& value) {
@@ -89,7 +90,9 @@ void Driver::signIn(Arguments& arguments) {
   const auto user = arguments.word("a user id");
   const auto session = arguments.word("a session id");
   auto* api = app_.app().localApi();
-  phone().services.session.signIn({user, api && session == kLocalSession ? api->openSession(user) : session});
+  if (session != kPreviousSession)
+    session_ = api && session == kLocalSession ? api->openSession(user) : session;
+  phone().services.session.signIn({user, session_});
 }
 
 void Driver::open(Arguments& arguments) {

@@ -49,6 +49,8 @@ class Driver {
   Point pointOf(const std::string& target);
   Ref<TextField> focusedField();
 
+  // As of the last `signin`.
+  std::string session_;
   Heard heard_;
   std::vector<std::string> failures_;
   HeadlessApp app_;
