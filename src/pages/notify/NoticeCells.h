@@ -31,6 +31,8 @@ class HistoryCell : public BaseView {
 // The card of a notice: who, what and when, and a thumbnail or a button. Each opens its goto string.
 class BaseCell : public BaseView {
  public:
+  using Lineage = Extends<BaseCell, BaseClass>;
+
   void autoInit();
   void bindData(const InteractiveNotice& notice);
 

@@ -8,6 +8,8 @@ namespace vexa::setting {
 // A row with a title, and at its right a message and an arrow.
 class MessageCell : public BaseView {
  public:
+  static constexpr std::string_view kClassName = "";
+
   Ref<Label> titleLabel;
   Ref<Label> subTitleLabel;
   Ref<ImageView> arrowImgView;
@@ -18,6 +20,8 @@ class MessageCell : public BaseView {
 // The signed-in user's avatar and name, at first as the host's session has them.
 class SettingHeaderCell : public SettingBaseCell {
  public:
+  static constexpr std::string_view kClassName = "SettingNormalCell";
+
   void autoInit();
   // Without a profile it shows the stored one.
   void bindData(std::optional<UserProfile> profile);
@@ -30,6 +34,8 @@ class SettingHeaderCell : public SettingBaseCell {
 // A row with a switch. It changes only when it is told to.
 class SwitchCell : public BaseView {
  public:
+  static constexpr std::string_view kClassName = "SwitchView";
+
   // `block` gets the state on show when the switch is tapped.
   void autoInit(std::string_view title, std::function<void(bool open)> block);
   void setOpen(bool open, bool animated);

@@ -8,6 +8,8 @@ namespace vexa::setting {
 // The base of the package's list cells.
 class SettingBaseCell : public BaseView {
  public:
+  using Lineage = Extends<SettingBaseCell, BaseClass>;
+
   void bindData(size_t row) { row_ = row; }
   void cellWillAppear() {}
   void cellDidDisappear() {}
