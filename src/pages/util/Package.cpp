@@ -86,7 +86,7 @@ constexpr Package kPackages[] = {
         .requests = {.showsEmptyMessage = false},
         .screen = {.windowWidth = true, .windowHeight = true},
         .views = {.announcesEventFix = true},
-        .sharedViews = {.navWidget = Low},
+        .sharedViews = {.navWidget = Low, .scrollingTags = true},
     },
     {
         .name = "avatar",

@@ -70,6 +70,7 @@ struct Package {
     bool boldDialogCancel = false;
     // The option card in its form `SitePopView`.
     bool dropDownOptions = false;
+    bool scrollingTags = false;
     std::string_view androidErrorImage = "ic_empty_vexa";
   };
 
