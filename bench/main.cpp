@@ -1,3 +1,17 @@
+#include <QGuiApplication>
+
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include "pages/OpenPage.h"
+#include "support/drive/HeadlessApp.h"
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+  vexa::test::useOffscreenPlatform();
+  const QGuiApplication application(argc, argv);
+  vexa::bench::registerOpenPage();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

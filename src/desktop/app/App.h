@@ -54,6 +54,8 @@ class App {
   // The host's own store, which the pages never see.
   Preferences& hostStore() { return hostStore_; }
   Background& background() { return background_; }
+  // The network, also while something else answers the pages.
+  Http& web() { return http_; }
   AppFiles& files() { return files_; }
   Sources& sources() { return sources_; }
   DesktopGraphics& graphics() { return graphics_; }

@@ -37,7 +37,8 @@ const Typefaces::Face& Typefaces::face(Kind kind, double size) {
     font.setPixelSize(units);
     font.setBold(kind == Kind::Bold);
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    // Merging with other fonts would tear a joined emoji apart.
+    font.setStyleStrategy(kind == Kind::Emoji ? QFont::NoFontMerging : QFont::NoSubpixelAntialias);
     format.setFont(font);
   }
   return entry->second;

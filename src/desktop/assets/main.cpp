@@ -1,0 +1,24 @@
+// vexa-package-clip ID FILE: writes one of the content host's clips to a file. The build runs it.
+
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <iostream>
+
+#include "localapi/content/Media.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) return 2;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int onlyTheName = 1;
+  const QGuiApplication application(onlyTheName, argv);
+
+  const QTemporaryDir scratch;
+  const auto clip = vexa::localapi::Media(scratch.path().toStdString()).clip(argv[1]);
+  QSaveFile file(argv[2]);
+  if (!clip.empty() && file.open(QIODevice::WriteOnly) && file.write(QByteArray::fromStdString(clip)) > 0 &&
+      file.commit())
+    return 0;
+  std::cerr << "cannot make the clip " << argv[1] << '\n';
+  return 1;
+}
