@@ -35,6 +35,7 @@ class View : public Setters<View, Bindable> {
 
   // The container that page code placed it in; null for a view that the toolkit placed.
   Ref<View> superview() const;
+  Ref<View> superView() const { return superview(); }
   std::vector<Ref<View>> allSubviews() const;
   // The whole tree, with what the toolkit placed.
   View* parent() const { return parent_; }

@@ -43,8 +43,9 @@ TEST_F(SignatureSheet, StaysOpenWithTheTextWhenSavingFails) {
 
 TEST_F(SignatureSheet, TakesThirtyCharacters) {
   phone.open(kPage);
-  phone.type(std::string(29, 'a') + "一二");
-  EXPECT_THAT(phone.texts(), Contains(std::string(29, 'a') + "一"));
+  const std::string start(29, 'a');
+  phone.type(start + "一二");
+  EXPECT_THAT(phone.texts(), Contains(start + "一"));
 }
 
 TEST_F(SignatureSheet, ClosesInSilenceOnATapOutside) {
