@@ -141,8 +141,11 @@ size_t ShapedText::offsetAt(Point point) const {
 std::vector<Rect> ShapedText::boxesOf(size_t begin, size_t end) const {
   const auto boxOn = [&](const QTextLine& line, int from, int to) {
     const auto& box = lines_[line.lineNumber()].box;
-    const auto [left, right] = std::minmax({toPoints(line.cursorToX(from)), toPoints(line.cursorToX(to))});
-    return Rect{box.x + left, box.y, right - left, box.height};
+    const auto edge = [&](int position) {
+      return toPoints(std::round(box.x * kTextUnitsPerPoint + line.cursorToX(position)));
+    };
+    const auto [left, right] = std::minmax({edge(from), edge(to)});
+    return Rect{left, box.y, right - left, box.height};
   };
   const int first = positionOf(begin);
   if (begin == end) {

@@ -19,10 +19,7 @@ double secondsOf(QString text) {
 QString blendable(const QString& value) {
   const QColor color(value.trimmed());
   if (!color.isValid()) return value.trimmed();
-  return QString("rgb(%1%,%2%,%3%)")
-      .arg(color.redF() * 100)
-      .arg(color.greenF() * 100)
-      .arg(color.blueF() * 100);
+  return QString("rgb(%1,%2,%3)").arg(color.red()).arg(color.green()).arg(color.blue());
 }
 
 // `from`, with each of its numbers moved towards the one at the same place in `to`.

@@ -38,7 +38,7 @@ void PhoneWindow::fitScreen() {
 
 void PhoneWindow::exposeEvent(QExposeEvent*) {
   frame_.reset();
-  showFrame();
+  if (showFrame() && onShown) onShown();
   pacer_.wake();
 }
 

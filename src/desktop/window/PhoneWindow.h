@@ -19,6 +19,9 @@ class PhoneWindow : public QWindow {
   double zoom() const { return width() / phone_.device.screenWidth; }
   bool isAsleep() const { return pacer_.isAsleep(); }
 
+  // Runs when the window has come into view with its frame.
+  Action onShown;
+
  protected:
   bool event(QEvent* event) override;
   void exposeEvent(QExposeEvent*) override;

@@ -3,6 +3,7 @@
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QBuffer>
+#include <QLoggingCategory>
 #include <QMediaPlayer>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -37,7 +38,7 @@ class SystemPlayer : public MediaPlayer, public Bindable {
   }
   void stop() override {
     playing_ = false;
-    engine_.reset();
+    if (engine_) engine_->player.stop();
   }
   void setMuted(bool muted) override {
     muted_ = muted;
@@ -54,8 +55,9 @@ class SystemPlayer : public MediaPlayer, public Bindable {
   };
 
   void startEngine() {
-    // Qt's default backend gives no frames without plugins that are not installed.
+    // Qt's default backend gives no frames without plugins that are not installed; this one chatters.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QLoggingCategory::setFilterRules("default.debug=false");
     engine_ = std::make_unique<Engine>();
     auto& [sound, sink, player] = *engine_;
     listen(&sink, &QVideoSink::videoFrameChanged, [this] { takeFrame(); });
@@ -66,7 +68,6 @@ class SystemPlayer : public MediaPlayer, public Bindable {
     player.setVideoSink(&sink);
     sound.setMuted(muted_);
     if (!sound.device().isNull()) player.setAudioOutput(&sound);
-    clip_.close();
     clip_.open(QIODevice::ReadOnly);
     player.setSourceDevice(&clip_);
   }
@@ -88,6 +89,7 @@ class SystemPlayer : public MediaPlayer, public Bindable {
     listener_(Event::Frame);
   }
   void end(Event event) {
+    broken_ = event == Event::Failed;
     stop();
     report(event);
   }
@@ -107,11 +109,19 @@ class SystemPlayer : public MediaPlayer, public Bindable {
 
 }  // namespace
 
-Ref<MediaPlayer> openSystemMedia(App& app, const std::string& address,
-                                 DesktopGraphics::MediaListener listener) {
+Ref<MediaPlayer> SystemMedia::open(App& app, const std::string& address,
+                                   DesktopGraphics::MediaListener listener) {
   const auto player = std::make_shared<SystemPlayer>(app.background(), std::move(listener));
-  app.sources().fetch(address, ".mp4", player->bound(std::bind_front(&SystemPlayer::load, player.get())));
+  waiting_.push_back(player->bound([&app, address, player = player.get()] {
+    app.sources().fetch(address, ".mp4", player->bound(std::bind_front(&SystemPlayer::load, player)));
+  }));
+  if (begun_) begin();
   return player;
+}
+
+void SystemMedia::begin() {
+  begun_ = true;
+  for (const auto& fetch : std::exchange(waiting_, {})) fetch();
 }
 
 }  // namespace vexa::desktop

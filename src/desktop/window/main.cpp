@@ -38,8 +38,10 @@ int run(Flags flags, char** argv) {
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/vexa";
   }
 
-  App app({std::move(flags), openSystemMedia});
+  SystemMedia media;
+  App app({std::move(flags), media.opener()});
   PhoneWindow window(app);
+  window.onShown = [&media] { media.begin(); };
   app.start();
   app.phone().settle();
   window.show();
