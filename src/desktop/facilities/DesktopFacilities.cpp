@@ -1,6 +1,7 @@
 #include "desktop/facilities/DesktopFacilities.h"
 
 #include "desktop/app/App.h"
+#include "desktop/facilities/DeskPictureImport.h"
 #include "desktop/facilities/SystemBrowser.h"
 #include "desktop/screens/SystemSettings.h"
 
@@ -10,6 +11,7 @@ void offerFacilities(App& app) {
   auto& facilities = app.phone().facilities;
   if (!app.isSimulated()) facilities.offer(std::make_shared<SystemBrowser>());
   facilities.offer(std::make_shared<DeskPushPermission>(app.phone(), app.hostStore()));
+  facilities.offer(std::make_shared<DeskPictureImport>(app));
 }
 
 }  // namespace vexa::desktop

@@ -1,4 +1,4 @@
-#include <QGuiApplication>
+#include <QApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <csignal>
@@ -7,6 +7,7 @@
 #include <sys/eventfd.h>
 
 #include "desktop/window/PhoneWindow.h"
+#include "desktop/window/SystemFileDialog.h"
 #include "desktop/window/SystemMedia.h"
 
 namespace {
@@ -14,11 +15,11 @@ namespace {
 using namespace vexa::desktop;
 
 // A signal handler may do little more than write to a descriptor.
-void quitOnSignals(QGuiApplication& application) {
+void quitOnSignals(QApplication& application) {
   static const int raised = eventfd(0, EFD_CLOEXEC);
   for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { eventfd_write(raised, 1); });
   const auto* notifier = new QSocketNotifier(raised, QSocketNotifier::Read, &application);
-  QObject::connect(notifier, &QSocketNotifier::activated, &QGuiApplication::quit);
+  QObject::connect(notifier, &QSocketNotifier::activated, &QApplication::quit);
 }
 
 bool hasDisplay() {
@@ -31,7 +32,7 @@ int run(Flags flags, char** argv) {
   // Everything is painted on the CPU, so loading OpenGL would only cost time.
   qputenv("QT_XCB_GL_INTEGRATION", "none");
   int onlyTheName = 1;
-  QGuiApplication application(onlyTheName, argv);
+  QApplication application(onlyTheName, argv);
   quitOnSignals(application);
   if (flags.dataFolder.empty()) {
     flags.dataFolder =
@@ -40,12 +41,13 @@ int run(Flags flags, char** argv) {
 
   SystemMedia media;
   App app({std::move(flags), media.opener()});
+  app.phone().facilities.offer(std::make_shared<SystemFileDialog>(app.background()));
   PhoneWindow window(app);
   window.onShown = [&media] { media.begin(); };
   app.start();
   app.phone().settle();
   window.show();
-  return QGuiApplication::exec();
+  return QApplication::exec();
 }
 
 }  // namespace
