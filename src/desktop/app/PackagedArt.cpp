@@ -1,8 +1,8 @@
 #include "desktop/app/PackagedArt.h"
 
+#include <QBuffer>
 #include <filesystem>
 
-#include "localapi/art/Drawing.h"
 #include "localapi/content/Animations.h"
 #include "localapi/content/icons/Icon.h"
 
@@ -13,7 +13,12 @@ QByteArray drawPackagedFile(const std::string& name) {
   if (name.ends_with(".svg") || name.ends_with(".svga"))
     return QByteArray::fromStdString(localapi::animation(stem));
   const auto* icon = localapi::findIcon(stem);
-  return icon ? QByteArray::fromStdString(localapi::encode(localapi::paintIcon(*icon), "png")) : QByteArray();
+  if (!icon) return {};
+
+  constexpr int kUncompressed = 100;
+  QBuffer file;
+  localapi::paintIcon(*icon).save(&file, "png", kUncompressed);
+  return file.data();
 }
 
 }  // namespace vexa::desktop

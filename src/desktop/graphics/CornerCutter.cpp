@@ -1,16 +1,8 @@
 #include "desktop/graphics/CornerCutter.h"
 
+#include "desktop/graphics/Colors.h"
+
 namespace vexa::desktop {
-namespace {
-
-QRgb mix(QRgb under, QRgb over, uint32_t share) {
-  const auto channels = [&](uint32_t mask) {
-    return (((under & mask) * (256 - share) + (over & mask) * share) >> 8) & mask;
-  };
-  return 0xff000000 | channels(0xff00ff) | channels(0x00ff00);
-}
-
-}  // namespace
 
 CornerCutter::CornerCutter(QImage& frame)
     : pixels_(reinterpret_cast<QRgb*>(frame.bits())), stride_(frame.bytesPerLine() / sizeof(QRgb)) {}

@@ -3,7 +3,7 @@
 #include <QPainterPath>
 
 #include "desktop/graphics/Bitmap.h"
-#include "desktop/graphics/Conversions.h"
+#include "desktop/graphics/Colors.h"
 #include "desktop/graphics/ShapedText.h"
 #include "desktop/graphics/SvgClip.h"
 
@@ -108,7 +108,31 @@ void ScenePainter::paint(const Mark& mark, const QRect& area) {
 void ScenePainter::fill(const Outline& outline, const QBrush& brush) {
   if (outline.transform) return painter_.fillPath(pathOf(outline.rect, outline.corners), brush);
   cutter_.keep(outline, area_);
+  // Qt's plain fill, without its rasteriser.
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  if (brush.style() == Qt::SolidPattern) return painter_.fillRect(area_, brush.color());
   painter_.fillRect(area_, brush);
+}
+
+// Walks each row from both edges inwards. Qt would hand even a small path to other threads and wait.
+void ScenePainter::traceBorder(const Outline& outline, const Border& border) {
+  const auto color = toQt(border.color);
+  const double strength = color.alphaF() * painter_.opacity() * 256;
+  const int middle =
+      static_cast<int>(qBound<double>(area_.left(), outline.rect.center().x(), area_.right() + 1));
+  for (int y = area_.top(); y <= area_.bottom(); ++y) {
+    auto* pixels = reinterpret_cast<QRgb*>(frame_.scanLine(y));
+    const auto trace = [&](int x, int end, int step) {
+      for (; x != end; x += step) {
+        const double depth = 0.5 - distanceTo(outline, {x + 0.5, y + 0.5});
+        if (depth - border.width >= 1) break;
+        const double coverage = std::clamp(depth, 0.0, 1.0) - std::max(depth - border.width, 0.0);
+        pixels[x] = mix(pixels[x], color.rgb(), static_cast<uint32_t>(coverage * strength));
+      }
+    };
+    trace(area_.left(), middle, 1);
+    trace(area_.right(), middle - 1, -1);
+  }
 }
 
 void ScenePainter::draw(const Outline& outline, Color color) {
@@ -124,6 +148,7 @@ void ScenePainter::draw(const Outline& outline, const Gradient& gradient) {
 }
 
 void ScenePainter::draw(const Outline& outline, const Border& border) {
+  if (!outline.transform) return traceBorder(outline, border);
   auto ring = pathOf(outline.rect, outline.corners);
   ring.addPath(pathOf(outline.rect, outline.corners, border.width));
   painter_.fillPath(ring, toQt(border.color));

@@ -3,7 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "desktop/graphics/Conversions.h"
+#include "desktop/graphics/Colors.h"
 #include "host/services/Utf8.h"
 
 namespace vexa::desktop {

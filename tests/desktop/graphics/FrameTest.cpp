@@ -121,6 +121,19 @@ TEST_F(Painting, RoundsCornersSmoothlyWhetherFilledClippedOrScaled) {
   }
 }
 
+TEST_F(Painting, DrawsABorderInsideItsShapeWithOrWithoutATransform) {
+  const auto plain = painted([](Canvas& canvas) {
+    canvas.stroke({10, 10, 80, 40}, Corners::all(12), 2, kRed);
+  });
+  const auto scaled = painted([](Canvas& canvas) {
+    canvas.scale(2, 2);
+    canvas.stroke({5, 5, 40, 20}, Corners::all(6), 1, kRed);
+  });
+  EXPECT_EQ(plain.pixelColor(11, 30), Qt::red);
+  EXPECT_EQ(plain.pixelColor(12, 30), Qt::white);
+  EXPECT_LE(largestDifference(plain, scaled), 50);
+}
+
 TEST_F(Painting, KeepsAHairlineAndIgnoresAbsurdShapes) {
   const auto image = painted([](Canvas& canvas) {
     canvas.fill({0, 10, 50, 0.3}, {}, kRed);
