@@ -57,6 +57,7 @@ class App {
   // The network, also while something else answers the pages.
   Http& web() { return http_; }
   AppFiles& files() { return files_; }
+  DeskLocation& location() { return location_; }
   Sources& sources() { return sources_; }
   DesktopGraphics& graphics() { return graphics_; }
   AnalyticsSink& analytics() { return analytics_; }

@@ -11,6 +11,8 @@ void offerFacilities(App& app) {
   auto& facilities = app.phone().facilities;
   if (!app.isSimulated()) facilities.offer(std::make_shared<SystemBrowser>());
   facilities.offer(std::make_shared<DeskPushPermission>(app.phone(), app.hostStore()));
+  facilities.offer(std::make_shared<DeskLocationAlert>(
+      app.phone(), std::bind_front(&DeskLocation::setPermission, &app.location())));
   facilities.offer(std::make_shared<DeskPictureImport>(app));
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/screens/HostScreens.h"
 
 #include "desktop/screens/MainFrame.h"
+#include "desktop/screens/PhotoPickers.h"
 #include "desktop/screens/QrScanner.h"
 #include "desktop/screens/SystemSettings.h"
 #include "desktop/screens/WebContainer.h"
@@ -17,6 +18,8 @@ void registerScreens(Registry& registry) {
   auto& screens = registry.screens;
   screens[kMainFrameAction] = {"MainFrame", entryOf<MainFrame>(), Presentation::Root};
   screens["open_zq_web"] = screens["url"] = {"WebContainer", entryOf<WebContainer>()};
+  screens["goto_shoot_camera"] = {"PhotoCamera", entryOf<PhotoCamera>()};
+  screens["goto_select_photo"] = {"PhotoAlbum", entryOf<PhotoAlbum>()};
   screens["goto_qr_scan"] = {"QrScanner", entryOf<QrScanner>()};
   screens[DeskPushPermission::kSettingsAction] = {"SystemSettings", entryOf<SystemSettings>()};
 }

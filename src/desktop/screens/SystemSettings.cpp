@@ -9,6 +9,19 @@ std::string_view switchPicture(bool on) {
   return on ? "switch_on" : "switch_off";
 }
 
+Ref<View> switchCard(const Ui& ui, std::string_view title, std::function<bool()> isOn,
+                     std::function<void(bool)> turn) {
+  const auto toggle = ui.image(switchPicture(isOn()))->size(55, 35);
+  const auto flip = toggle->bound([isOn, turn, toggle = toggle.get()] {
+    turn(!isOn());
+    toggle->image(switchPicture(isOn()));
+  });
+  return card(ui)->onClick(flip)->addView(ui.row()->width(kMatch)->addViews({
+      ui.label(title)->font(theme::kRegular, 16)->weight(1)->gravity(Gravity::CenterY),
+      toggle,
+  }));
+}
+
 }  // namespace
 
 bool DeskPushPermission::isAllowed() const {
@@ -24,21 +37,27 @@ void DeskPushPermission::setAllowed(bool allowed) {
   if (phone_.device.isIos()) phone_.events.announce(kChanged);
 }
 
+void DeskLocationAlert::show(const Map& alert) {
+  const auto onChoice = [&navigator = phone_.navigator](int place) {
+    if (place == 2) navigator.open(Goto{DeskPushPermission::kSettingsAction}.toString());
+  };
+  phone_.overlays.alert(phone_.screen.ui(),
+                        {alert["title"].text(), alert["message"].text(), {"取消", "去设置"}, onChoice});
+}
+
 void SystemSettings::build() {
   const auto& ui = window_.ui();
-  const auto permission = window_.phone().facilities.find<DeskPushPermission>();
-  const auto toggle = ui.image(switchPicture(permission->isAllowed()))->size(55, 35);
-  const auto flip = toggle->bound([permission, toggle = toggle.get()] {
-    permission->setAllowed(!permission->isAllowed());
-    toggle->image(switchPicture(permission->isAllowed()));
-  });
+  auto& phone = window_.phone();
+  const auto push = phone.facilities.find<DeskPushPermission>();
   titledBody(window_, "系统设置")
       ->addViews({
-          card(ui)->onClick(flip)->addView(ui.row()->width(kMatch)->addViews({
-              ui.label("允许通知")->font(theme::kRegular, 16)->weight(1)->gravity(Gravity::CenterY),
-              toggle,
-          })),
+          switchCard(ui, "允许通知", std::bind_front(&DeskPushPermission::isAllowed, push),
+                     std::bind_front(&DeskPushPermission::setAllowed, push)),
           remark(ui, "关闭后，Vexa 将无法向你推送消息")->marginTop(14),
+          switchCard(ui, "允许访问位置", std::bind_front(&Location::hasPermission, &phone.services.location),
+                     phone.facilities.find<DeskLocationAlert>()->setPermission)
+              ->marginTop(24),
+          remark(ui, "关闭后，Vexa 将无法查找附近的地点")->marginTop(14),
       });
 }
 

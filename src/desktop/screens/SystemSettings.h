@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/screens/Scaffold.h"
+#include "host/services/LocationAlert.h"
 #include "host/services/PushPermission.h"
 
 namespace vexa::desktop {
@@ -20,6 +21,19 @@ class DeskPushPermission : public PushPermission {
  private:
   Phone& phone_;
   Preferences& store_;
+};
+
+// The alert about the location permission. It leads to the same page, where `setPermission` changes that.
+class DeskLocationAlert : public LocationAlert {
+ public:
+  DeskLocationAlert(Phone& phone, std::function<void(bool granted)> setPermission)
+      : setPermission(std::move(setPermission)), phone_(phone) {}
+
+  void show(const Map& alert) override;
+  const std::function<void(bool granted)> setPermission;
+
+ private:
+  Phone& phone_;
 };
 
 class SystemSettings : public Bindable {

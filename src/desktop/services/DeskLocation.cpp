@@ -38,10 +38,14 @@ void DeskLocation::requestPermission(std::function<void(bool)> done) {
   if (hasPermission() || isRefused()) {
     return background_.post([done = std::move(done), granted = hasPermission()] { done(granted); });
   }
-  ask([&store = store_, done = std::move(done)](bool granted) {
-    store.save(kPermissionKey, granted ? kGranted : kRefused);
+  ask([this, done = std::move(done)](bool granted) {
+    setPermission(granted);
     done(granted);
   });
+}
+
+void DeskLocation::setPermission(bool granted) {
+  store_.save(kPermissionKey, granted ? kGranted : kRefused);
 }
 
 bool DeskLocation::isRefused() const {

@@ -26,6 +26,7 @@ class DeskLocation : public Location {
   bool isSwitchedOn() const override { return true; }
   bool hasPermission() const override;
   void requestPermission(std::function<void(bool granted)> done) override;
+  void setPermission(bool granted);
 
  private:
   bool isRefused() const;

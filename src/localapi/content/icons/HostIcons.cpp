@@ -33,6 +33,11 @@ void nearby(QPainter& painter) {
   sparkle(painter, {214, 282}, 8, rgb(kPink));
 }
 
+void shutter(QPainter& painter) {
+  ring(painter, {36, 36}, 33, Qt::white, 4);
+  disc(painter, {36, 36}, 27, Qt::white);
+}
+
 constexpr Icon kIcons[] = {
     {"host_tab_discover", "explore", kLightGrey},
     {"host_tab_discover_on", "explore"},
@@ -44,6 +49,7 @@ constexpr Icon kIcons[] = {
     {"host_message", "chat_bubble", kWhite, kGreen, 0.25},
     {"host_real_avatar", "verified", kWhite, kViolet, 0.3},
     {"host_web", "language", kWhite, kBlue, 0.28},
+    {.name = "host_shutter", .size = {72, 72}, .paint = shutter},
     {.name = "host_nearby", .size = {300, 300}, .paint = nearby},
 };
 
