@@ -88,8 +88,10 @@ class SystemPlayer : public MediaPlayer, public Bindable {
     frame_ = std::make_shared<Bitmap>(image);
     listener_(Event::Frame);
   }
+  // Qt may tell of one end several times.
   void end(Event event) {
-    broken_ = event == Event::Failed;
+    broken_ |= event == Event::Failed;
+    if (!playing_) return;
     stop();
     report(event);
   }

@@ -34,7 +34,9 @@ Xvfb -displayfd 3 -screen 0 800x900x24 -nocursor -fbdir . 3>display 2>/dev/null 
 eventually test -s display
 export DISPLAY=:$(<display) QT_QPA_PLATFORM=xcb
 
-"$vexa" --data data 2>log &
+# Under the sanitizers: Qt never frees some of what it takes from these two.
+printf 'leak:%s\n' libdbus libavutil >leaks
+LSAN_OPTIONS=suppressions=$work/leaks "$vexa" --data data 2>log &
 app=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vexa$')
 [[ $(xdotool getwindowgeometry "$window") == *375x812* ]] || fail "the window's size"

@@ -10,6 +10,11 @@
 #include "host/ui/TextField.h"
 #include "support/inspect/Inspector.h"
 
+// Qt's media backend never frees some of what it takes from ffmpeg.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libavutil";
+}
+
 namespace vexa::desktop {
 namespace {
 
