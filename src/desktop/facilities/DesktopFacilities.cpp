@@ -4,11 +4,13 @@
 #include "desktop/facilities/DeskPictureImport.h"
 #include "desktop/facilities/SystemBrowser.h"
 #include "desktop/screens/SystemSettings.h"
+#include "host/ui/CommentPanel.h"
 
 namespace vexa::desktop {
 
 void offerFacilities(App& app) {
   auto& facilities = app.phone().facilities;
+  facilities.offer(std::make_shared<CommentInput>());
   if (!app.isSimulated()) facilities.offer(std::make_shared<SystemBrowser>());
   facilities.offer(std::make_shared<DeskPushPermission>(app.phone(), app.hostStore()));
   facilities.offer(std::make_shared<DeskLocationAlert>(

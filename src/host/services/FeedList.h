@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/services/Facilities.h"
+#include "host/value/Value.h"
 
 // What the host's own feed list gives the views that stand in it.
 namespace vexa {
@@ -33,6 +34,15 @@ class FeedListRecordCenter : public Facility {
   static constexpr std::string_view kName = "Meta.FeedListRecordCenter";
 
   virtual void handleClickRecord(std::string_view kind, const FeedInfo& post) = 0;
+};
+
+// The skins that a post's "likeKey" can give its like button.
+class LikeSkins : public Facility {
+ public:
+  static constexpr std::string_view kName = "LikeSkins";
+
+  // Absent for an unknown key.
+  virtual Value entry(const std::string& likeKey) const = 0;
 };
 
 // A list's own way of opening what its posts point to.

@@ -11,7 +11,7 @@ CommentInfo CommentInfo::from(const Value& comment) {
       .commentTimeDesc = comment["commentTimeDesc"].toText(),
       .toName = comment["toName"].toText(),
       .liked = readFlag(comment["liked"]),
-      .likeCount = readWhole(comment["likeCount"]).value_or(0),
+      .likeCount = readCount(comment["likeCount"]),
       .user = user.value_or(UserProfile()),
       .hasUser = user.has_value(),
   };
@@ -21,7 +21,7 @@ CommentListItem CommentListItem::from(const Value& item) {
   return {
       .parentComment = CommentInfo::from(item["parentComment"]),
       .childrenComment = readList<CommentInfo>(item["childrenComment"]),
-      .childrenCommentCount = readWhole(item["childrenCommentCount"]).value_or(0),
+      .childrenCommentCount = readCount(item["childrenCommentCount"]),
       .remain = readWhole(item["remain"]),
   };
 }

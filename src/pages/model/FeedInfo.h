@@ -24,6 +24,8 @@ struct FeedInfo {
     std::string locationDesc;
     bool liked = false;
     int64_t likeCount = 0;
+    // Names a skin of the like button.
+    std::string likeKey;
     int64_t commentCount = 0;
     // The goto string of the post's detail page.
     std::string action;

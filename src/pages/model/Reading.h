@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "host/value/Value.h"
 
 // Every record has `static Record from(const Value&)`, which reads a converted table or a host map and never
@@ -11,6 +13,11 @@ inline std::optional<int64_t> readWhole(const Value& value) {
   const auto number = value.toNumber();
   if (!number) return std::nullopt;
   return value.isNumber() ? value.whole() : Value(*number).whole();
+}
+
+// A number of likes or comments, which is never negative and has room to rise.
+inline int64_t readCount(const Value& value, int64_t fallback = 0) {
+  return std::clamp<int64_t>(readWhole(value).value_or(fallback), 0, INT64_MAX / 2);
 }
 
 // True, or a number of at least 1.

@@ -22,7 +22,8 @@ constexpr Package kPackages[] = {
         .screen = {.mayKeepBackground = true},
         .views = {.clickProtection = true, .announcesEventFix = true},
         .toolkit = {.logsGotos = true},
-        .sharedViews = {.navWidget = Plain, .greyBackArrow = true, .androidErrorImage = "ic_empty"},
+        .sharedViews =
+            {.navWidget = Plain, .greyBackArrow = true, .compactLike = true, .androidErrorImage = "ic_empty"},
     },
     {
         .name = "schoolsearch",

@@ -71,6 +71,8 @@ struct Package {
     // The option card in its form `SitePopView`.
     bool dropDownOptions = false;
     bool scrollingTags = false;
+    // The counter and the like button in their small form, which takes skins.
+    bool compactLike = false;
     std::string_view androidErrorImage = "ic_empty_vexa";
   };
 

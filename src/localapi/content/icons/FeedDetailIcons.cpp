@@ -9,7 +9,6 @@ void noComments(QPainter& painter) {
 }
 
 constexpr Icon kIcons[] = {
-    {"detail_send", "arrow_upward", kWhite, kBlack},
     {"like", "favorite", kRed},
     {"unlike", "favorite_border"},
     {"f_location", "place", kGrey},
