@@ -10,7 +10,7 @@ namespace {
 // What a page needs in its address to have something to show.
 std::string queryFor(std::string_view page) {
   if (page.starts_with("feeddetail/")) return "?postId=20199";
-  if (page.ends_with("RelationListPage.lua")) return "?remoteId=10001";
+  if (page.ends_with("RelationListPage.lua")) return "?type=fans";
   return "";
 }
 

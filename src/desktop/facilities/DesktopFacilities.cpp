@@ -1,7 +1,9 @@
 #include "desktop/facilities/DesktopFacilities.h"
 
 #include "desktop/app/App.h"
+#include "desktop/facilities/DeskAlbum.h"
 #include "desktop/facilities/DeskPictureImport.h"
+#include "desktop/facilities/DeskSharing.h"
 #include "desktop/facilities/SystemBrowser.h"
 #include "desktop/screens/SystemSettings.h"
 #include "host/ui/CommentPanel.h"
@@ -12,6 +14,9 @@ void offerFacilities(App& app) {
   auto& facilities = app.phone().facilities;
   facilities.offer(std::make_shared<CommentInput>());
   if (!app.isSimulated()) facilities.offer(std::make_shared<SystemBrowser>());
+  facilities.offer(std::make_shared<DeskAlbum>(app));
+  facilities.offer(std::make_shared<DeskSharing<WeChatSharing>>(app.phone(), "微信", "朋友圈"));
+  facilities.offer(std::make_shared<DeskSharing<QQSharing>>(app.phone(), "QQ", "QQ空间"));
   facilities.offer(std::make_shared<DeskPushPermission>(app.phone(), app.hostStore()));
   facilities.offer(std::make_shared<DeskLocationAlert>(
       app.phone(), std::bind_front(&DeskLocation::setPermission, &app.location())));

@@ -1,8 +1,10 @@
 #include "desktop/screens/HostScreens.h"
 
 #include "desktop/screens/MainFrame.h"
+#include "desktop/screens/PhotoBrowser.h"
 #include "desktop/screens/PhotoPickers.h"
 #include "desktop/screens/QrScanner.h"
+#include "desktop/screens/SingleChat.h"
 #include "desktop/screens/SystemSettings.h"
 #include "desktop/screens/WebContainer.h"
 
@@ -20,6 +22,8 @@ void registerScreens(Registry& registry) {
   screens["open_zq_web"] = screens["url"] = {"WebContainer", entryOf<WebContainer>()};
   screens["goto_shoot_camera"] = {"PhotoCamera", entryOf<PhotoCamera>()};
   screens["goto_select_photo"] = {"PhotoAlbum", entryOf<PhotoAlbum>()};
+  screens["goto_photo_browser"] = {"PhotoBrowser", entryOf<PhotoBrowser>()};
+  screens["goto_single_chat"] = {"SingleChat", entryOf<SingleChat>()};
   screens["goto_qr_scan"] = {"QrScanner", entryOf<QrScanner>()};
   screens[DeskPushPermission::kSettingsAction] = {"SystemSettings", entryOf<SystemSettings>()};
 }

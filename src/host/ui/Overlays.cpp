@@ -112,7 +112,13 @@ void Overlays::alert(const Ui& owner, Alert alert) {
                          owner.view()->size(kMatch, 0.5)->bgColor(kHairline),
                          alertButtons(owner, alert.buttons, choose),
                      }));
+  layer->displayAlias = alert.message;
   alerts_->addView(layer);
+}
+
+bool Overlays::showsAlert(std::string_view message) const {
+  return std::ranges::any_of(alerts_->children(),
+                             [&](const Child& open) { return open.view->displayAlias == message; });
 }
 
 bool Overlays::dismissAlert() {

@@ -37,6 +37,7 @@ class Overlays {
   bool isLoading() const { return !loadingFor_.empty(); }
 
   void alert(const Ui& owner, Alert alert);
+  bool showsAlert(std::string_view message) const;
   // Closes the top alert without a choice; false when there is none.
   bool dismissAlert();
   // Takes away the alerts and the indicator of a page that has ended.

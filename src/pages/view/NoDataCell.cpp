@@ -2,17 +2,15 @@
 
 namespace vexa {
 
-void NoDataCell::autoInit() {
+void NoDataCell::autoInit(std::string_view picture) {
   tipLabel = label("Ta还没有动态", 16)->gravity(Gravity::CenterX)->marginTop(10);
-  contentView = ui().column()
-                    ->gravity(Gravity::Center)
-                    ->addViews({
-                        icon("vexa_no_univ.png")
-                            ->size(130, 130)
-                            ->contentMode(ContentMode::AspectFill)
-                            ->gravity(Gravity::CenterX),
-                        tipLabel,
-                    });
+  contentView =
+      ui().column()
+          ->gravity(Gravity::Center)
+          ->addViews({
+              icon(picture)->size(130, 130)->contentMode(ContentMode::AspectFill)->gravity(Gravity::CenterX),
+              tipLabel,
+          });
 }
 
 }  // namespace vexa

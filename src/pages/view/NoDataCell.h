@@ -9,7 +9,7 @@ class NoDataCell : public BaseView {
  public:
   Ref<Label> tipLabel;
 
-  void autoInit();
+  void autoInit(std::string_view picture = "vexa_no_univ.png");
   void setText(std::string_view text) { tipLabel->text(text); }
 };
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "pages/model/AvatarItemInfo.h"
+#include "pages/util/BaseClass.h"
+
+namespace vexa::profile {
+
+class AvatarLikeView;
+
+// One page of the avatar pager: a picture, a talking video, an avatar that is being drawn, or a locked one.
+// Pages are reused, so a fill starts from nothing.
+class HeadView : public BaseView {
+ public:
+  using TapBlock = std::function<void(const AvatarItemInfo&)>;
+
+  // `tapBlock` hears of taps on a ready picture.
+  void autoInit(bool isSelf, TapBlock tapBlock);
+
+  void fillData(Ref<AvatarItemInfo> item, int64_t videoLeftTimes);
+  // Shows the hint at the speak entry for a moment; false on a host that has no such entry.
+  bool showTips();
+
+  static double height(const PageContext& context);
+
+ private:
+  // An old host's video view cannot be muted, and it has no talking avatars.
+  bool canSpeak() const;
+  Ref<View> videoLayer();
+  Ref<View> drawingLayer();
+  Ref<View> lockLayer();
+  Ref<View> speakLayer();
+
+  void fillVideo();
+  void fillDrawing();
+  void playVideo();
+  void showStill();
+  void pictureTapped();
+  void speakTapped();
+
+  bool isSelf_ = false;
+  TapBlock tapBlock_;
+  Ref<AvatarItemInfo> data_;
+
+  Ref<ImageView> picture_;
+  Ref<VideoView> videoView_;
+  Ref<View> playButton_;
+  Ref<AvatarLikeView> like_;
+  Ref<View> drawing_;
+  Ref<VideoView> drawingPlayer_;
+  Ref<Label> drawingText_;
+  Ref<View> lock_;
+  Ref<Label> lockText_;
+  Ref<ImageView> speakEntry_;
+  Ref<View> tipsView_;
+};
+
+}  // namespace vexa::profile

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "pages/Profile/profile/ProfileHandle.h"
+#include "pages/model/ProfileInfo.h"
+
+namespace vexa::profile {
+
+// The profile's top bar. The Me tab has a title, share, edit and settings; any other profile has a back
+// button, and another user's also the more button.
+class ProfileNavBar : public BaseView {
+ public:
+  static constexpr double kRowHeight = 60;
+
+  // Both are null outside the Me tab.
+  Ref<View> shareView;
+  Ref<View> editRedDot;
+
+  void autoInit(Action shareBlock, Action editBlock);
+
+  void fillData(Ref<ProfileInfo> data);
+  // The button stays hidden on a host that cannot share.
+  void showShare(bool show);
+
+  static double height(const PageContext& context);
+
+ private:
+  Ref<View> button(std::string_view picture, Action onClick) const;
+  Ref<View> mainTabButtons(Action shareBlock, Action editBlock);
+  void openSettings();
+  void showMore();
+
+  Ref<ProfileHandle> handle_;
+  Ref<ProfileInfo> data_;
+};
+
+}  // namespace vexa::profile
