@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real window under Xvfb: it opens, takes a click, does nothing at all while still, and quits cleanly.
+# The real window under Xvfb: it opens, takes clicks and typing, does nothing at all while still, and quits.
 source "$(dirname "$0")/common.sh"
 
 # eventually COMMAND...
@@ -22,14 +22,21 @@ is_still() {
   before=$(wakings) && sleep 1 && [[ $(wakings) == "$before" ]]
 }
 
-# click TEXT: on the place where vexa-drive finds that text on the main frame.
+# click TARGET: once the window is still, on the place where a vexa-drive that got the same clicks finds it.
+rehearsal=$'signin 10001 local\nstart\n'
 click() {
-  local place='"text":"'$1'","x":([0-9]+)[^"]*"y":([0-9]+)'
-  [[ $main_frame =~ $place ]] || fail "no $1 on the main frame"
-  xdotool mousemove --window "$window" $((BASH_REMATCH[1] + 5)) $((BASH_REMATCH[2] + 5)) click 1
+  local place=$1'[^"]*","x":([0-9]+)[^"]*"y":([0-9]+)'
+  [[ $("$drive" <<<"${rehearsal}screen" 2>/dev/null) =~ $place ]] || fail "$1 is not on the screen"
+  rehearsal+="tap $1"$'\nwait 10\n'
+  local x=$((BASH_REMATCH[1] + 5)) y=$((BASH_REMATCH[2] + 5))
+  eventually is_still
+  xdotool mousemove --window "$window" $x $y click 1
 }
 
-main_frame=$(printf 'signin 10001 local\nstart\nscreen\n' | "$drive" --data data)
+# Clicks again each time: the post goes out only once its picture has been stylised.
+publishes() { xdotool click 1 && grep -qar "$1" data/server; }
+
+echo 'signin 10001 local' | "$drive" --data data >/dev/null
 Xvfb -displayfd 3 -screen 0 800x900x24 -nocursor -fbdir . 3>display 2>/dev/null &
 eventually test -s display
 export DISPLAY=:$(<display) QT_QPA_PLATFORM=xcb
@@ -46,9 +53,17 @@ eventually is_still
 first=$(pixels)
 click 消息
 eventually differs_from "$first"
-eventually is_still
 click 发现
 eventually shows "$first"
+
+click 发布
+click 从相册选择
+click photo/3.jpg
+click 可以添加描述
+xdotool type 'Typed at a deskk'
+xdotool key BackSpace exclam
+click 发动态
+eventually publishes 'Typed at a desk!'
 
 xdotool key ctrl+q
 wait "$app" || fail "exit status $?; $(<log)"
