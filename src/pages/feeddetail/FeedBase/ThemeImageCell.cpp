@@ -75,7 +75,7 @@ void ThemeImageCell::bindData(Ref<FeedInfo> post) {
   bindPicture();
   place_->text(content()->locationDesc);
   placeRow_->gone(content()->locationDesc.empty());
-  footer_->bindData(data_);
+  bindFooterData();
 }
 
 double ThemeImageCell::heightOf(const RichText& text) const {

@@ -20,6 +20,7 @@ class ThemeImageCell : public BaseView {
   void bindText(FeedInfo::ContentData& content);
   void calculateContent(std::string text, double height);
   void bindPicture();
+  void bindFooterData() { footer_->bindData(data_); }
   void unfold();
   void offerSaving();
 
