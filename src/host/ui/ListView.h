@@ -79,8 +79,8 @@ class ListView : public ScrollSetters<ListView> {
   bool isRefreshing() const { return refreshing_; }
 
   // Load more: called when the end of the rows comes near, and not again until `stopLoading` (after a
-  // failure: the user has to scroll first) or `resetLoading` (after a page: at once, if the end is still
-  // near).
+  // failure: the user has to scroll first) or `resetLoading` (after a page: at once, if it brought rows and
+  // the end is still near).
   Ref<ListView> onLoadMore(Action listener);
   Ref<ListView> loadEnabled(bool value);
   void stopLoading();
@@ -154,6 +154,7 @@ class ListView : public ScrollSetters<ListView> {
   void arrangeIndicators(const Rect& content);
   double footerLength() const;
   void loadMoreIfDue();
+  void allowLoadingAgain();
   void setLoadState(LoadState state);
   void turnTo(size_t page);
 
@@ -186,6 +187,7 @@ class ListView : public ScrollSetters<ListView> {
   Action onLoadMore_;
   bool loadEnabled_ = true;
   LoadState loadState_ = LoadState::Ready;
+  size_t countAtLoad_ = 0;
   Ref<Spinner> loadSpinner_;
 
   bool paging_ = false;

@@ -69,7 +69,7 @@ void ListView::scrolled() {
 
 void ListView::released() {
   approachedRow_.reset();
-  if (loadState_ == LoadState::AwaitingScroll) setLoadState(LoadState::Ready);
+  allowLoadingAgain();
   if (scrollOffset() <= -kRefreshLength) startRefreshing();
 }
 
@@ -97,6 +97,12 @@ void ListView::noMoreData() {
   setLoadState(LoadState::Exhausted);
 }
 
+void ListView::allowLoadingAgain() {
+  countAtLoad_ = 0;
+  if (loadState_ == LoadState::AwaitingScroll) loadState_ = LoadState::Ready;
+  requestLayout();
+}
+
 void ListView::setLoadState(LoadState state) {
   if (std::exchange(loadState_, state) != state) requestLayout();
 }
@@ -109,7 +115,8 @@ double ListView::footerLength() const {
 void ListView::loadMoreIfDue() {
   if (!onLoadMore_ || !loadEnabled_ || loadState_ != LoadState::Ready || refreshing_ || live_.empty()) return;
   const double left = rowsStart() + layout_.totalLength() - scrollOffset() - viewport();
-  if (left > kLoadAhead) return;
+  // A server that promises more and sends none is not asked in a loop.
+  if (left > kLoadAhead || std::exchange(countAtLoad_, layout_.count()) == layout_.count()) return;
   setLoadState(LoadState::Loading);
   // Not from inside the layout, which the listener is sure to change.
   scope().delay(0, bound([this] {
@@ -158,7 +165,7 @@ double ListView::restingOffset(double projected) {
 }
 
 void ListView::nudge(double distance) {
-  if (loadState_ == LoadState::AwaitingScroll) setLoadState(LoadState::Ready);
+  allowLoadingAgain();
   approachedRow_.reset();
   if (!paging_) return Scroller::nudge(distance);
 

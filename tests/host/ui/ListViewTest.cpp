@@ -84,7 +84,7 @@ TEST_F(List, GivesEachSectionItsRowsAndKindOfCell) {
   EXPECT_THAT(phone.texts(), ElementsAre("title", "title", "row 0.", "row 1."));
 }
 
-TEST_F(List, AsksForMoreOnceAndAfterAFailureOnlyWhenScrolledAgain) {
+TEST_F(List, AsksForMoreOnceAndAfterAFailureOrAnEmptyPageOnlyWhenScrolledAgain) {
   int asked = 0;
   count = 20;
   show(list->onLoadMore([&] { ++asked; }));
@@ -98,6 +98,10 @@ TEST_F(List, AsksForMoreOnceAndAfterAFailureOnlyWhenScrolledAgain) {
   EXPECT_EQ(asked, 1);
   phone.drag({100, 500}, {100, 400});
   EXPECT_EQ(asked, 2);
+
+  list->resetLoading();
+  phone.wait(1);
+  EXPECT_EQ(asked, 2) << "a page without rows asks for no other";
 
   list->noMoreData();
   scrollBy(2000);

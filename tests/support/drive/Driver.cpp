@@ -34,7 +34,7 @@ Map describe(const Item& item) {
 
 }  // namespace
 
-Driver::Driver(desktop::Flags flags) : app_(std::move(flags)) {
+Driver::Driver(desktop::Flags flags, Http* http) : app_(std::move(flags), http) {
   phone().overlays.onToast = [this](const Overlays::Toast& toast) { heard_.toasts.add(toast.text); };
   phone().navigator.onGoto = [this](std::string_view gotoString) { heard_.gotos.add(gotoString); };
   phone().events.onPost = [this](std::string_view name, const Map& envelope) {

@@ -8,7 +8,9 @@ namespace vexa::test {
 // Carries out the commands of `vexa-drive`; tests/journeys/README.md lists them.
 class Driver {
  public:
-  explicit Driver(desktop::Flags flags);
+  explicit Driver(desktop::Flags flags, Http* http = nullptr);
+
+  HeadlessApp& app() { return app_; }
 
   // {"ok": true, ...} or {"ok": false, "error": ...}; nothing for a blank line or a comment.
   std::optional<Map> perform(std::string_view line);
