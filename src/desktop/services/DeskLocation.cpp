@@ -5,7 +5,7 @@
 namespace vexa::desktop {
 namespace {
 
-constexpr Location::Position kPosition{39.9087, 116.3975};
+constexpr Location::Position kPosition{30.2592, 120.1489};
 constexpr std::string_view kPermissionKey = "locationPermission";
 constexpr std::string_view kGranted = "granted";
 constexpr std::string_view kRefused = "refused";

@@ -8,7 +8,7 @@ namespace vexa::desktop {
 
 class Background;
 
-// A desk has no position of its own, so the phone lies in the middle of Beijing. The user's answer to the
+// A desk has no position of its own, so the phone lies by the lake in Hangzhou. The user's answer to the
 // request for permission is kept in `store`; after a refusal there is no position.
 class DeskLocation : public Location {
  public:

@@ -50,7 +50,7 @@ Answer jobResult(Call& call) {
   require(job.has_value(), Code::JobFailed, "图片已失效，请重新上传");
   if ((*job)["polls"] == 1) return {Code::NotReady, "正在生成中"};
   const auto& result = (*job)["result"];
-  if (result.isAbsent()) return {Code::JobFailed, "画面太暗，风格化没有成功，请再试一次"};
+  if (result.isAbsent()) return {Code::JobFailed, "画面太暗，请再试一次"};
 
   return Map{{"orgGuid", (*job)["guid"]},
              {"expressionType", call.whole("expressionType", 1)},

@@ -6,7 +6,7 @@ namespace {
 constexpr double kSideMargin = 15;
 constexpr double kRadius = 20;
 constexpr Color kVeil = white(0, 0.15);
-constexpr Color kShade = white(0, 0.55);
+constexpr Color kShade = white(0, 0.8);
 
 constexpr double kTrackMargin = 27;
 constexpr double kTrackHeight = 11;
@@ -30,10 +30,10 @@ void PublishMediaView::autoInit() {
                     ->bgColor(WHITE_230)
                     ->cornerRadius(kRadius)
                     ->clipToBounds(true)
-                    ->addViews({publishImg_, stylisedImg_, imgCover, retryControl(), progressDisplay()});
+                    ->addViews({publishImg_, stylisedImg_, imgCover, retryContainer(), progressDisplay()});
 }
 
-Ref<View> PublishMediaView::retryControl() {
+Ref<View> PublishMediaView::retryContainer() {
   const auto chooseAgain = [this] {
     context().openPage("PublishTabPage.lua?bid=1003679&gotoType=1", {{"justGlobalEvent", 1}},
                        Transition::None);
@@ -43,7 +43,7 @@ Ref<View> PublishMediaView::retryControl() {
       ->gravity(Gravity::Right)
       ->margin(Insets::all(12))
       ->padding(Insets::xy(12, 7))
-      ->bgColor(white(0, 0.25))
+      ->bgColor(DARK_0_40)
       ->cornerRadius(15)
       ->onClick(bound(chooseAgain))
       ->addViews({

@@ -16,7 +16,7 @@ class PublishMediaView : public BaseView {
   void onImageResult(const std::string& url);
 
  private:
-  Ref<View> retryControl();
+  Ref<View> retryContainer();
   Ref<View> progressDisplay();
   void startProgress();
 
