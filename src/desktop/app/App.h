@@ -23,8 +23,8 @@ namespace vexa::desktop {
 // local API unless the settings name another. Whoever owns it runs its clock, feeds it touches and shows
 // its frames. A QGuiApplication must outlive it.
 //
-// The data folder holds preferences.json, session.json, files/ (the pages' own, with files/media/) and
-// server/.
+// The data folder holds preferences.json, session.json, files/ (the pages' own, with files/media/), album/
+// and server/.
 class App {
  public:
   using MediaOpener =

@@ -42,14 +42,16 @@ Ref<View> TagsView::scrollingRow() {
   const auto fade = [this](Color from, Color to) {
     return ui().view()->size(kFadeWidth, kMatch)->gradient(Gradient{from, to, Axis::Horizontal});
   };
+  const auto leftView = fade(PAGE_COLOR, CLEAR);
+  const auto rightView = fade(CLEAR, PAGE_COLOR)->gravity(Gravity::Right);
   liner->padding(Insets::xy(kFadeWidth, 0));
   return ui()
       .view()
       ->size(kMatch, height)
       ->addViews({
           ui().scrollView(Axis::Horizontal)->height(height)->addView(liner),
-          fade(PAGE_COLOR, CLEAR),
-          fade(CLEAR, PAGE_COLOR)->gravity(Gravity::Right),
+          leftView,
+          rightView,
       });
 }
 

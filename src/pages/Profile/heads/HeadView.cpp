@@ -92,17 +92,17 @@ Ref<View> HeadView::videoLayer() {
 Ref<View> HeadView::drawingLayer() {
   drawingPlayer_ = ui().video()->fillParent()->loops(true)->bgColor(WHITE_230);
   drawingText_ = label(kDrawingText, 13, WHITE)->marginLeft(5);
-  // Centred in the room that the speak entry leaves.
-  const double taken = isSelf_ && canSpeak() ? kSpeakEntryWidth + kEdge : 0;
   const auto tip =
       ui().row()
           ->gravity(Gravity::Bottom | Gravity::CenterX)
-          ->margin({0, kEdge + taken, 50, kEdge})
           ->padding(Insets::xy(12, 5))
           ->cornerRadius(14)
           ->bgColor(white(0, 0.35))
           ->addViews({icon("vexa_head_tips.png")->size(15, 15)->gravity(Gravity::CenterY), drawingText_});
-  return drawing_ = ui().view()->fillParent()->hidden(true)->addViews({drawingPlayer_, tip});
+  // The tip is centred in what the speak entry leaves free.
+  const double taken = isSelf_ && canSpeak() ? kSpeakEntryWidth : 0;
+  const auto room = ui().view()->fillParent()->padding({0, kEdge + taken, 50, kEdge})->addView(tip);
+  return drawing_ = ui().view()->fillParent()->hidden(true)->addViews({drawingPlayer_, room});
 }
 
 Ref<View> HeadView::lockLayer() {
