@@ -4,6 +4,7 @@
 #include "desktop/facilities/DeskAlbum.h"
 #include "desktop/facilities/DeskPictureImport.h"
 #include "desktop/facilities/DeskSharing.h"
+#include "desktop/facilities/DeskSignIn.h"
 #include "desktop/facilities/SystemBrowser.h"
 #include "desktop/screens/SystemSettings.h"
 #include "host/ui/CommentPanel.h"
@@ -17,6 +18,8 @@ void offerFacilities(App& app) {
   facilities.offer(std::make_shared<DeskAlbum>(app));
   facilities.offer(std::make_shared<DeskSharing<WeChatSharing>>(app.phone(), "微信", "朋友圈"));
   facilities.offer(std::make_shared<DeskSharing<QQSharing>>(app.phone(), "QQ", "QQ空间"));
+  facilities.offer(std::make_shared<DeskCarrier>(app.phone()));
+  facilities.offer(std::make_shared<DeskDeviceInfo>(app.phone().device));
   facilities.offer(std::make_shared<DeskPushPermission>(app.phone(), app.hostStore()));
   facilities.offer(std::make_shared<DeskLocationAlert>(
       app.phone(), std::bind_front(&DeskLocation::setPermission, &app.location())));

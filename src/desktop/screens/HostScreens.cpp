@@ -1,5 +1,6 @@
 #include "desktop/screens/HostScreens.h"
 
+#include "desktop/screens/AvatarRecorder.h"
 #include "desktop/screens/MainFrame.h"
 #include "desktop/screens/PhotoBrowser.h"
 #include "desktop/screens/PhotoPickers.h"
@@ -19,6 +20,7 @@ constexpr auto kWelcomePage = "login/WelcomePage.lua";
 void registerScreens(Registry& registry) {
   auto& screens = registry.screens;
   screens[kMainFrameAction] = {"MainFrame", entryOf<MainFrame>(), Presentation::Root};
+  screens["goto_avatar_record"] = {"AvatarCameraPage.native", entryOf<AvatarRecorder>()};
   screens["open_zq_web"] = screens["url"] = {"WebContainer", entryOf<WebContainer>()};
   screens["goto_shoot_camera"] = {"PhotoCamera", entryOf<PhotoCamera>()};
   screens["goto_select_photo"] = {"PhotoAlbum", entryOf<PhotoAlbum>()};

@@ -21,8 +21,20 @@ Ref<View> titleBar(Window& window, std::string_view title, Action back) {
               ->size(52, 44)
               ->padding(Insets::xy(16, 12))
               ->gravity(Gravity::CenterY)
-              ->onClick(std::move(back)),
+              ->hidden(!back)
+              ->onClick(back),
       });
+}
+
+Ref<LinearLayout> bodyUnder(Window& window, const Ref<View>& bar) {
+  const auto body = window.ui().column()->width(kMatch)->weight(1);
+  window.addView(window.ui()
+                     .column()
+                     ->fillParent()
+                     ->bgColor(kGround)
+                     ->padding({.bottom = window.phone().device.homeIndicatorHeight})
+                     ->addViews({bar, body}));
+  return body;
 }
 
 Ref<Label> choiceRow(const Ui& ui, std::string_view text) {
@@ -37,14 +49,12 @@ Ref<Label> choiceRow(const Ui& ui, std::string_view text) {
 
 Ref<LinearLayout> titledBody(Window& window, std::string_view title, Action back) {
   if (!back) back = window.bound([&window] { window.close(); });
-  const auto body = window.ui().column()->width(kMatch)->weight(1);
-  window.addView(window.ui()
-                     .column()
-                     ->fillParent()
-                     ->bgColor(kGround)
-                     ->padding({.bottom = window.phone().device.homeIndicatorHeight})
-                     ->addViews({titleBar(window, title, std::move(back)), body}));
-  return body;
+  return bodyUnder(window, titleBar(window, title, std::move(back)));
+}
+
+Ref<LinearLayout> titledBodyWithoutBack(Window& window, std::string_view title) {
+  window.onBack([] {});
+  return bodyUnder(window, titleBar(window, title, {}));
 }
 
 Ref<LinearLayout> card(const Ui& ui) {

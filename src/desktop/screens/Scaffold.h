@@ -10,6 +10,8 @@ namespace vexa::desktop {
 // Fills the window with a title bar over a body, and gives the body. Without a back action, the bar's arrow
 // closes the window.
 Ref<LinearLayout> titledBody(Window& window, std::string_view title, Action back = {});
+// For a step that cannot be left backwards: no arrow, and the system's back action does nothing.
+Ref<LinearLayout> titledBodyWithoutBack(Window& window, std::string_view title);
 
 // A white rounded column, as wide as its parent but for the gutters.
 Ref<LinearLayout> card(const Ui& ui);

@@ -36,6 +36,11 @@ constexpr Key kKeys[] = {
     {"privacyUrl", &Settings::privacyUrl, "/fep/quarn/vexa_app/zq/official_site/privacy.html?_bid=1003651&_wk=1"},
     {"helpUrl", &Settings::helpUrl, "/web/help.html"},
     {"localSmsCode", &Settings::localSmsCode},
+    {"localCarrierNumber", &Settings::localCarrierNumber},
+    {"fallbackOneKeyToken", &Settings::fallbackOneKeyToken},
+    {"mobileTermsUrl", &Settings::mobileTermsUrl, "/web/terms-mobile.html"},
+    {"telecomTermsUrl", &Settings::telecomTermsUrl, "/web/terms-telecom.html"},
+    {"unicomTermsUrl", &Settings::unicomTermsUrl, "/web/terms-unicom.html"},
 };
 // clang-format on
 

@@ -37,6 +37,15 @@ struct Settings {
 
   // The code that the local API's text messages carry.
   std::string localSmsCode = "123456";
+  // The number that the desktop's carrier reports for one-tap sign-in; empty for a phone without a SIM.
+  std::string localCarrierNumber = "13800000001";
+  // What a registration sends when no sign-in gave it a token.
+  std::string fallbackOneKeyToken = "00000000-0000-0000-0000-000000000000";
+
+  // The carriers' terms. Empty until `resolve`: on the content host.
+  std::string mobileTermsUrl;
+  std::string telecomTermsUrl;
+  std::string unicomTermsUrl;
 
   // Throws `std::invalid_argument`, naming the key, for an unknown key or a value of the wrong kind.
   static Settings fromJson(std::string_view text);

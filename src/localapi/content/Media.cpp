@@ -12,6 +12,7 @@
 #include "localapi/art/Frames.h"
 #include "localapi/art/Portrait.h"
 #include "localapi/art/Scenery.h"
+#include "localapi/art/WelcomeWall.h"
 #include "localapi/content/Encoder.h"
 
 namespace vexa::localapi {
@@ -24,6 +25,7 @@ constexpr int kLargeWidth = 800;
 constexpr int kLongestUploadSide = 1200;
 constexpr int64_t kMostUploadPixels = 50'000'000;
 
+constexpr std::string_view kWelcomeClip = "vexa_onboard_light";
 constexpr std::string_view kSampleTalk = "avatar_sample";
 constexpr int kSampleTalker = 2;
 constexpr double kTuneSeconds = 4;
@@ -123,6 +125,7 @@ std::string Media::clip(std::string_view id) {
 }
 
 bool Media::makeClip(std::string_view id, const fs::path& target) const {
+  if (id == kWelcomeClip) return encodeClip({welcomeFrames()}, target);
   if (id == kSampleTalk) return makeClip(talkingClip(portraitId(kSampleTalker)), target);
   if (id.starts_with(kTalkingPrefix)) return makeTalkingClip(id.substr(kTalkingPrefix.size()), target);
   if (photoNumber(id)) return encodeClip({panningFrames(picture(id))}, target);

@@ -77,7 +77,7 @@ constexpr Package kPackages[] = {
         .startUp = {.locales = false, .eventHandler = false, .blackMenu = false},
         .requests = {.onExtensionHost = true, .silentErrorCode = kSilentErrorCode},
         .screen = {.androidBars = true, .windowWidth = true, .disableView = true},
-        .sharedViews = {.navWidget = White},
+        .sharedViews = {.navWidget = White, .earlierSignUp = true},
     },
     {
         .name = "matchcard",

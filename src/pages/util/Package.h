@@ -74,6 +74,8 @@ struct Package {
     // The counter and the like button in their small form, which takes skins.
     bool compactLike = false;
     std::string_view androidErrorImage = "ic_empty_vexa";
+    // The sex tiles, their dialog and the logo as the earlier sign-up flow had them.
+    bool earlierSignUp = false;
   };
 
   std::string_view name;

@@ -12,6 +12,14 @@ void separator(QPainter& painter) {
   line(painter, {9, 2}, {3, 16}, rgb(kLightGrey), 1.4);
 }
 
+void firstLogoLetter(QPainter& painter) {
+  stroke(painter, "M4 6 L14 37 L24 6", rgb(kBlack), 6);
+}
+
+void secondLogoLetter(QPainter& painter) {
+  stroke(painter, "M7 6 L36 37 M36 6 L7 37", rgb(kViolet), 6);
+}
+
 void whiteFade(QPainter& painter) {
   painter.fillRect(QRectF(0, 0, 48, 48),
                    gradient({0, 0}, {0, 48}, {rgb(kWhite, 0), rgb(kWhite, 0.9), Qt::white}));
@@ -56,6 +64,10 @@ constexpr Icon kIcons[] = {
     {"ic_profile_nav2", "chevron_right", kLightGrey},
     {"ic_ai_avatar", "auto_awesome", kViolet},
     {.name = "login_white_gradient3", .paint = whiteFade},
+    {"sex_tile_male", "male", kBlue},
+    {"sex_tile_female", "female", kPink},
+    {.name = "logo_letter_first", .size = {28, 43}, .paint = firstLogoLetter},
+    {.name = "logo_letter_second", .size = {43, 43}, .paint = secondLogoLetter},
     {"birthday_age", "cake", kWhite, 0xffffb648},
     {.name = "mojie", .paint = starSign<0>},
     {.name = "shuiping", .paint = starSign<1>},
