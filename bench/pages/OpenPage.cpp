@@ -2,22 +2,16 @@
 
 #include "PageBench.h"
 #include "host/navigation/Window.h"
-#include "pages/catalog/Pages.h"
+#include "support/drive/Openings.h"
 
 namespace vexa::bench {
 namespace {
 
-// What a page needs in its address to have something to show.
-std::string queryFor(std::string_view page) {
-  if (page.starts_with("feeddetail/")) return "?postId=20199";
-  if (page.ends_with("RelationListPage.lua")) return "?type=fans";
-  return "";
-}
-
 void openPage(benchmark::State& state, const std::string& page) {
   PageBench bench;
   auto& navigator = bench.phone().navigator;
-  const auto gotoString = navigator.gotoPage(page + queryFor(page));
+  const auto opening = test::openingOf(page, bench.app());
+  const auto gotoString = navigator.gotoPage(opening.page, opening.parameters);
   std::vector<double> openings;
   for ([[maybe_unused]] auto iteration : state) {
     navigator.closeAll();
@@ -38,14 +32,8 @@ void openPage(benchmark::State& state, const std::string& page) {
 }  // namespace
 
 void registerOpenPage() {
-  Registry registry;
-  registerPages(registry);
-  for (const auto& [folder, package] : registry.packages) {
-    for (const auto& [file, entry] : package.files) {
-      const auto page = PageName{folder, file}.toString();
-      benchmark::RegisterBenchmark(("OpenPage/" + page).c_str(), openPage, page)
-          ->Unit(benchmark::kMillisecond);
-    }
+  for (const auto& page : test::allPageFiles()) {
+    benchmark::RegisterBenchmark(("OpenPage/" + page).c_str(), openPage, page)->Unit(benchmark::kMillisecond);
   }
 }
 

@@ -12,7 +12,7 @@ using ContentHost = desktop::DesktopTest;
 
 // Also those of states that no journey passes through.
 TEST_F(ContentHost, ServesEveryPictureAndAnimationThatAPageNames) {
-  const QRegularExpression named(R"re("([\w@-]+)\.(png|svga)")re");
+  const QRegularExpression named(R"re(["/]([\w@-]+)\.(png|svga)")re");
   int found = 0;
   for (const auto& file : std::filesystem::recursive_directory_iterator(VEXA_SOURCE_DIR "/src/pages")) {
     std::ifstream source(file.path());
