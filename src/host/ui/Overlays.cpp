@@ -12,6 +12,8 @@ constexpr Color kBackdrop = Color::grey(0, 0.4);
 constexpr Color kHairline = Color::grey(0, 0.1);
 constexpr double kAlertWidth = 280;
 constexpr double kButtonHeight = 50;
+// However briefly a page asks for it, a message has to stay long enough to be read.
+constexpr double kShortestToast = 1;
 constexpr Timing kFade{0.15};
 
 Ref<View> alertTexts(const Ui& ui, const Alert& alert) {
@@ -79,7 +81,7 @@ void Overlays::toast(const Toast& toast) {
   toast_->text(toast.text)->gone(false)->alpha(1)->gravity(nearTop ? Gravity::CenterX : Gravity::Center);
   toast_->marginTop(nearTop ? screen_.device().statusBarHeight + 60 : 0);
   toastEnd_.cancel();
-  toastEnd_ = toast_->scope().delay(std::max(toast.seconds - kFade.duration, 0.0), [this] {
+  toastEnd_ = toast_->scope().delay(std::max(toast.seconds, kShortestToast) - kFade.duration, [this] {
     toast_->animateTo({.alpha = 0}, kFade, [this] { toast_->gone(true); });
   });
 }

@@ -6,8 +6,6 @@ namespace vexa {
 namespace {
 
 constexpr double kScreenMargin = 22;
-// Inside the card's own padding of 20.
-constexpr double kMessageMargin = 15;
 
 }  // namespace
 
@@ -25,7 +23,6 @@ void ChangeSexWidget::autoInit() {
   card->width(context().kScreenWidth - 2 * kScreenMargin);
   titleLabel->fontSize(20);
   messageLabel->fontSize(14)->textColor(white(193))->lines(4);
-  messageLabel->marginLeft(kMessageMargin)->marginRight(kMessageMargin);
   cancelButton->fontSize(14)->textColor(DARK_50)->bgColor(WHITE)->border(0.5, white(0, 0.2));
   confirmButton->fontSize(14);
 }

@@ -13,11 +13,11 @@ constexpr char searchSchoolUrl[] = "/vexa/user/profile/schoolSearch";
 constexpr char kEditProfileUrl[] = "/vexa/user/profile/edit";
 constexpr char kEditScene[] = "vexa_update_avatar";
 
-constexpr char kBold[] = "PingFangSC-Semibold";
+constexpr char kMedium[] = "PingFangSC-Medium";
 constexpr Color kWhite = Color::grey(255);
 constexpr Color kGround = Color::grey(245);
 constexpr Color kHint = Color::grey(153);
-constexpr Color kDim = Color::grey(0, 0.4);
+constexpr Color kDim = Color::grey(0, 0.3);
 constexpr double kSheetShare = 0.8;
 constexpr double kSheetHeightWithoutScreen = 650;
 constexpr double kRadius = 25;
@@ -129,10 +129,11 @@ void SearchSchoolPage::build_0() {
 Ref<View> SearchSchoolPage::titleBlock() const {
   const Ui& ui = window_->ui();
   return ui.column()
-      ->margin({30, kSide, 20, kSide + 5})
+      ->gravity(Gravity::CenterX)
+      ->margin({30, kSide, 24, kSide})
       ->addViews({
-          ui.label("你的学校是？")->font(kBold, 22),
-          ui.label("没准能遇到你的校友")->textColor(kHint)->marginTop(4),
+          ui.label("你的学校是？")->font(kMedium, 20)->gravity(Gravity::CenterX),
+          ui.label("没准能遇到你的校友")->textColor(kHint)->gravity(Gravity::CenterX)->marginTop(6),
       });
 }
 
@@ -151,7 +152,7 @@ Ref<View> SearchSchoolPage::confirmButton() {
   const double above = window_->phone().device.homeIndicatorHeight > 0 ? 40 : 20;
   return window_->ui()
       .label("确认")
-      ->font(kBold, 16)
+      ->font(kMedium, 16)
       ->textColor(kWhite)
       ->textAlign(TextAlign::Center)
       ->size(kMatch, kControlHeight)

@@ -17,22 +17,22 @@ Value either(const Map& map, std::string_view key, std::string_view otherKey) {
 }  // namespace
 
 void OneStepPresenter::autoInit() {
-  authManager_ = context().facility<CarrierAuth>();
+  AuthManager = context().facility<CarrierAuth>();
 }
 
 void OneStepPresenter::getPhoneNumber(CarrierAuth::NumberCallback callback) {
-  if (!authManager_) return callback(false, "", 0);
+  if (!AuthManager) return callback(false, "", 0);
   const auto fetched = [this, callback](bool success, const std::string& number, int type) {
     const SPType* carrier = success ? SPType::of(type) : nullptr;
     if (carrier) carrier_ = carrier;
     callback(carrier != nullptr, number, type);
   };
-  authManager_->fetchNumber(scope().guard(bound(fetched)));
+  AuthManager->fetchNumber(scope().guard(bound(fetched)));
 }
 
 void OneStepPresenter::loginAuth() {
   if (!carrier_) return;
-  authManager_->authorise(
+  AuthManager->authorise(
       scope().guard(bound([this](const std::string& json) { sendToken(strings::jsonToMap(json)); })));
 }
 

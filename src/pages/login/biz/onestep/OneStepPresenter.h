@@ -22,7 +22,7 @@ class OneStepPresenter : public BaseClass {
   void sendToken(const Map& authorisation);
   void answered(const Answer& answer);
 
-  Ref<CarrierAuth> authManager_;
+  Ref<CarrierAuth> AuthManager;
   const SPType* carrier_ = nullptr;
 };
 

@@ -52,7 +52,7 @@ void EditProfileMainView::loginClick() {
   const auto* stock = form_.currentSexType;
   if (form_.name.empty()) return context().Toast("请输入昵称");
   if (!stock) return context().Toast("请选择性别");
-  if (std::exchange(hasShownSex_, true)) return callback_(loginMap());
+  if (std::exchange(HAS_SHOW_SEX, true)) return callback_(loginMap());
 
   context().openPage("ChangeSexPage.lua?bid=1003649&gotoType=1",
                      {{"sex", stock->content}, {"sexType", stock->contentType}});

@@ -51,7 +51,7 @@ class EditProfileMainView : public BaseView {
   SaveCallback callback_;
   ProfileForm form_;
   // The sex dialog opens once.
-  bool hasShownSex_ = false;
+  bool HAS_SHOW_SEX = false;
 
   Ref<SexWidget> sexWidget_;
   Ref<ProfileRow> nameRow_;

@@ -69,7 +69,7 @@ void WelcomePage::trigger() {
 
 void WelcomePage::appeared() {
   trigger();
-  if (agreed() && !std::exchange(showPv_, true)) context().analytics.upload("vexa_welcome_pv");
+  if (agreed() && !std::exchange(ShowPv, true)) context().analytics.upload("vexa_welcome_pv");
 }
 
 void WelcomePage::buttonClick() {

@@ -25,7 +25,7 @@ class WelcomePage : public BaseEntryFile {
   Ref<OneStepPresenter> presenter_;
   bool hasTriggered_ = false;
   bool isOneStepLoginSuccess_ = false;
-  bool showPv_ = false;
+  bool ShowPv = false;
 };
 
 }  // namespace vexa::login
