@@ -13,7 +13,7 @@ constexpr double kBelowConsent = 27;
 
 void OneStepMainView::autoInit() {
   consent = make<ConsentRow>("black_check_unchecked2.png");
-  consent->agreeLabel->textAlign(TextAlign::Center);
+  consent->agreeLabel->fontSize(11)->marginTop(7)->textAlign(TextAlign::Center);
   consent->contentView->margin({24, 28, kBelowConsent + context().homeIndicatorHeight, kPageMargin});
 
   contentView =
