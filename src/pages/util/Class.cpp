@@ -24,10 +24,25 @@ BaseClass::Observer observerOf(const Value& callback) {
   return [function](const Value& oldValue, const Value& newValue) { (*function)({oldValue, newValue}); };
 }
 
+const Class& classIn(const Value& value) {
+  const auto given = value.object<Class>();
+  ensure(given != nullptr, "the argument should be a class");
+  return *given;
+}
+
+// Whether the task ran to its end, and its result if so.
+Array safeCallOf(const Value& receiver, const Value& task) {
+  const auto function = task.object<Function>();
+  ensure(function != nullptr, "task should be a function");
+  const auto result =
+      receiver.object<BaseClass>()->safeCall([&](BaseClass&) { return (*function)({receiver}); });
+  return {result.has_value(), result.value_or(Value())};
+}
+
 }  // namespace
 
 struct Class::Registry {
-  std::vector<std::unique_ptr<Class>> classes;
+  std::vector<Ref<Class>> classes;
   std::map<const ClassInfo*, Class*> byInfo;
 };
 
@@ -40,12 +55,20 @@ Class& Class::add(PageContext& context, std::optional<std::string> className, Cl
   return *context.load<Registry>().classes.emplace_back(new Class(context, std::move(className), superclass));
 }
 
-Class& Class::of(PageContext& context, const ClassInfo& info, Allocator allocator) {
+Class& Class::of(PageContext& context, const ClassInfo& info) {
   Class*& known = context.load<Registry>().byInfo[&info];
   if (!known)
     known = &add(context, std::string(info.name), info.parent ? &of(context, *info.parent) : nullptr);
-  if (allocator) known->allocator_ = allocator;
   return *known;
+}
+
+void Class::standFor(Allocator allocator, Constructor constructor) {
+  allocator_ = allocator;
+  if (!constructor || members_.contains("autoInit")) return;
+  define("autoInit", method([constructor](BaseClass& self, const Arguments& in) {
+           constructor(self);
+           return in[0];
+         }));
 }
 
 Class& Class::inherit(std::optional<std::string> className) {
@@ -64,6 +87,7 @@ Ref<BaseClass> Class::create(const Arguments& arguments) {
 
 Value Class::member(std::string_view name) const {
   if (name == "_ClassName") return className_;
+  if (name == "superclass") return superclass_->shared_from_this();
   if (name == "superclassName") return superclassName();
   return members_.contains(name) || isRoot() ? members_[name] : superclass_->member(name);
 }
@@ -80,6 +104,13 @@ void Class::defineRootMembers() {
       {"__classUniqueId", kUniqueId},
       {"autoInit", method([](BaseClass&, In in) { return in[0]; })},
       {"responseToFunc", method([](BaseClass& self, In in) { return self.responseToFunc(in[1].text()); })},
+      {"safeCall", method([](BaseClass&, In in) { return safeCallOf(in[0], in[1]); })},
+      {"isKindOfClass", method([](BaseClass& self, In in) { return self.isKindOfClass(classIn(in[1])); })},
+      {"isMemberOfClass",
+       method([](BaseClass& self, In in) { return self.isMemberOfClass(classIn(in[1])); })},
+      {"class", method([](BaseClass& self, In) {
+         return Array{self.runtimeClass().shared_from_this(), self.runtimeClass().className()};
+       })},
       {"classTraceBack", method([](BaseClass& self, In in) {
          return in[1].isText() ? self.classTraceBack(in[1].text()) : self.classTraceBack();
        })},

@@ -14,9 +14,13 @@ struct PatternError : std::invalid_argument {
 
 // A search pattern over bytes, as the string extensions take it:
 //
-//   .  any byte      %a %d %l %u %s %w %x %p %c %z  ASCII classes (upper case: the complement)
-//   %. a literal     [set] [^set]  with classes and ranges      * + - ?  longest, one or more, shortest,
-//   optional ^ $  anchors     ( )  captures
+//   .                              any byte
+//   %a %c %d %l %p %s %u %w %x %z  ASCII classes; the upper-case letter gives the complement
+//   %.                             the character after the percent sign
+//   [set] [^set]                   characters, classes and ranges
+//   * + - ?                        any number, at least one, as few as will do, at most one
+//   ^ $                            anchors
+//   ( )                            a capture
 class Pattern {
  public:
   struct Match {

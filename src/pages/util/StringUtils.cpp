@@ -16,8 +16,19 @@ bool beginsCharacter(unsigned char byte) {
   return byte < 0x80 || byte > 0xC1;
 }
 
+// Each lead byte with its continuation bytes. What follows no lead byte belongs to no character.
+constexpr std::string_view kCharacter = "[%z\x01-\x7F\xC2-\xF4][\x80-\xBF]*";
+
 std::string_view matchedText(std::string_view text, const Pattern::Match& match) {
   return text.substr(match.begin, match.end - match.begin);
+}
+
+std::vector<std::string> allMatches(std::string_view text, const Pattern& nonEmpty) {
+  std::vector<std::string> found;
+  for (auto match = nonEmpty.find(text); match; match = nonEmpty.find(text, match->end)) {
+    found.emplace_back(matchedText(text, *match));
+  }
+  return found;
 }
 
 std::string expand(std::string_view replacement, std::string_view whole,
@@ -65,12 +76,7 @@ std::vector<std::string> split(std::string_view text, std::optional<std::string_
     console.log("split character is nil !!!");
     return {std::string(text)};
   }
-  const Pattern run(fmt::format("[^{}]+", *separators));
-  std::vector<std::string> pieces;
-  for (auto match = run.find(text); match; match = run.find(text, match->end)) {
-    pieces.emplace_back(matchedText(text, *match));
-  }
-  return pieces;
+  return allMatches(text, Pattern(fmt::format("[^{}]+", *separators)));
 }
 
 std::string trim(std::string_view text) {
@@ -101,12 +107,7 @@ size_t utf8_len(std::string_view text) {
 }
 
 std::vector<std::string> chars(std::string_view text) {
-  std::vector<std::string> characters;
-  for (const char byte : text) {
-    if (beginsCharacter(byte)) characters.emplace_back();
-    if (!characters.empty()) characters.back() += byte;
-  }
-  return characters;
+  return allMatches(text, Pattern(kCharacter));
 }
 
 std::string utf8_sub(std::string_view text, double i, double j) {

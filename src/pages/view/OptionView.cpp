@@ -13,6 +13,7 @@ constexpr double kIconGap = 12;
 constexpr double kTitleSize = 15;
 constexpr double kDropDownRowWidth = 80;
 constexpr Insets kCardPadding = Insets::xy(26, 11);
+constexpr double kVeilAlpha = 0.2;
 constexpr double kOpenSeconds = 0.2;
 constexpr double kCloseSeconds = 0.3;
 
@@ -39,7 +40,7 @@ void OptionView::autoInit(double marginRight, Block block) {
   block_ = std::move(block);
   card = ui().column()->gravity(Gravity::Right)->marginRight(marginRight)->padding(kCardPadding);
   card->cornerRadius(12)->bgColor(WHITE)->swallowsTouches();
-  contentView = dimLayer(ui(), bound([this] { dismiss(); }), 0.2)->alpha(0)->addView(card);
+  contentView = dimLayer(ui(), bound([this] { dismiss(); }), 0)->alpha(0)->addView(card);
 }
 
 void OptionView::setOptions(const std::vector<Option>& options) {
@@ -67,9 +68,10 @@ void OptionView::resetSelected(const Label& label) {
 
 void OptionView::show(double marginTop) {
   stopMoving();
+  closing_ = false;
   card->marginTop(marginTop);
   window().addView(refTo(this));
-  contentView->alpha(0)->animateTo({.alpha = 1}, {kOpenSeconds});
+  fadeLayer(0, 1, kOpenSeconds);
   if (dropsDown()) return moveCard(folded(), {}, {kOpenSeconds});
 
   const auto grown = [this](double by) {
@@ -81,13 +83,23 @@ void OptionView::show(double marginTop) {
 }
 
 void OptionView::dismiss() {
+  if (std::exchange(closing_, true)) return;
   stopMoving();
-  contentView->animateTo({.alpha = 0}, {kCloseSeconds});
+  fadeLayer(1, 0, kCloseSeconds);
   moveCard({}, folded(), {kCloseSeconds}, bound([this] { contentView->removeFromSuper(); }));
 }
 
 OptionView::Stance OptionView::folded() const {
   return dropsDown() ? Stance{{0, -height / 2}, {1, 0}, 0} : Stance{{width / 2, -height / 2}, {0, 0}, 0};
+}
+
+void OptionView::fadeLayer(double from, double to, double seconds) {
+  const auto frame = [this, from, to](double t) {
+    const double share = std::lerp(from, to, t);
+    contentView->bgColor(white(0, kVeilAlpha * share))->alpha(share);
+  };
+  frame(0);
+  moves_.push_back(scope().animate({seconds}, bound(frame)));
 }
 
 void OptionView::moveCard(const Stance& from, const Stance& to, Timing timing, Action done) {

@@ -37,6 +37,7 @@ class OptionView : public BaseView {
   // Replaces the rows.
   void setOptions(const std::vector<Option>& options);
   void show(double marginTop);
+  // Does nothing while the card is closing.
   void dismiss();
   // Makes this title the only bold one.
   void resetSelected(const Label& label);
@@ -51,12 +52,14 @@ class OptionView : public BaseView {
 
   bool dropsDown() const { return context().package.sharedViews.dropDownOptions; }
   Stance folded() const;
+  void fadeLayer(double from, double to, double seconds);
   void moveCard(const Stance& from, const Stance& to, Timing timing, Action done = {});
   void stopMoving();
 
   Block block_;
   std::vector<Ref<OptionTag>> rows_;
   std::vector<Timer> moves_;
+  bool closing_ = false;
 };
 
 using SitePopView = OptionView;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "pages/schoolsearch/SchoolSearchPages.h"
+#include "pages/schoolsearch/search/SearchSchoolPage.h"
 #include "support/host/TestPhone.h"
 
 namespace vexa::test {
@@ -112,6 +113,22 @@ TEST_F(SchoolSheet, ClosesWithoutAnAnswerFromTheBackdropOnly) {
   phone.tap("100,60");
   EXPECT_THAT(phone.pages(), IsEmpty());
   EXPECT_THAT(phone.events(), IsEmpty());
+}
+
+TEST_F(SchoolSheet, ItsMethodsShowInTracesAtTheirSourceLines) {
+  dral::DVM dvm(phone.host().console);
+  const auto page = dvm.create<schoolsearch::SearchSchoolPage>()->init_0(phone.openBlank());
+  page->build_0();
+  EXPECT_EQ(dvm.fileInfos.at("search.SchoolCellDral").sourceFile, "SchoolCell.dral");
+  EXPECT_THAT(dvm.fileInfos.at("CurrentHalfViewManager").lineNumberTable, IsEmpty());
+
+  std::string trace;
+  phone.host().events.onPost = [&](const auto&...) { trace = dvm.traceback("posted", 2); };
+  phone.tap("确认");
+  EXPECT_EQ(trace,
+            "Exception: posted\n"
+            "\tat search.SearchSchoolPage.postSaveCompleteNotification(SearchSchoolPage.dral:182)\n"
+            "\tat search.SearchSchoolPage.trySave(SearchSchoolPage.dral:178)");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "pages/util/BaseEntryFile.h"
 #include "pages/util/Class.h"
+#include "pages/util/DelayTask.h"
 #include "support/pages/PageTest.h"
 
 namespace vexa::test {
@@ -34,6 +35,37 @@ TEST_F(Classes, ACppClassKnowsItsNameAndAncestors) {
   EXPECT_FALSE(page->isMemberOfClass(Class::of<BaseEntryFile>(context)));
   EXPECT_FALSE(page->isKindOfClass(root.inherit("Other")));
   EXPECT_EQ(root.inherit().create()->classTraceBack(), "Class Trace Back : UnknownClass -> BaseClass");
+}
+
+TEST_F(Classes, ASubclassOfACppClassIsConstructedByItUnlessItHasItsOwnWay) {
+  const auto viewOf = [](Class& made) {
+    return std::dynamic_pointer_cast<SamplePage>(made.create())->contentView;
+  };
+  Class& heir = Class::of<SamplePage>(context).inherit("Heir");
+  const auto view = viewOf(heir);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->displayAlias, "Heir");
+
+  heir.define("autoInit", Function::of([](const Arguments&) { return Value(); }));
+  EXPECT_EQ(viewOf(heir), nullptr);
+  EXPECT_THROW(Class::of<DelayTask>(context).create(), AssertionError);
+}
+
+TEST_F(Classes, TheRootsOperationsAnswerByName) {
+  Class& child = root.inherit("Child");
+  const auto made = child.create();
+  const Value own = made->invoke("class");
+  EXPECT_EQ(own.array()[1], "Child");
+  EXPECT_EQ(made->invoke("isMemberOfClass", {own.array()[0]}), true);
+  EXPECT_EQ(made->invoke("isMemberOfClass", {made->field("superclass")}), false);
+  EXPECT_EQ(made->invoke("isKindOfClass", {made->field("superclass")}), true);
+
+  const auto reading =
+      Function::of([](const Arguments& in) { return in[0].object<BaseClass>()->field("_ClassName"); });
+  const auto failing = Function::of([](const Arguments&) -> Value { throw AssertionError("no"); });
+  EXPECT_EQ(made->invoke("safeCall", {reading}), (Array{true, "Child"}));
+  EXPECT_EQ(made->invoke("safeCall", {failing}).array()[0], false);
+  EXPECT_THROW(made->invoke("safeCall"), AssertionError);
 }
 
 TEST_F(Classes, ObjectsReadTheirClassUntilTheyHaveTheirOwn) {

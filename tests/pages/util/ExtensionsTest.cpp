@@ -59,6 +59,9 @@ TEST(Strings, CountAndCutCharacters) {
   for (const auto& [i, j, expected] : cases) EXPECT_EQ(strings::utf8_sub("一二三四", i, j), expected);
   EXPECT_EQ(strings::utf8_len("a一\xC0"), 2u);
   EXPECT_EQ(strings::utf8_reverse("a一b"), "b一a");
+  EXPECT_THAT(strings::chars("\x80"
+                             "a\xC0\x80一\xFF"),
+              ::testing::ElementsAre("a", "一"));
 }
 
 TEST(Strings, EncodeAddressesAndReadTheOlderGotoForm) {

@@ -166,19 +166,5 @@ TEST_F(Toolkit, SmallServicesReachTheHost) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(Toolkit, RecordsGetDefaultsAndLoseTheirSources) {
-  const auto& records = phone.openContext("matchcard").RecordUtils;
-  const Table args{{"__oriMap", Map()}, {"id", 1}};
-  records.handleClick(RecordUtils::clickEventParam({}, false, "tap", {}, args));
-  records.handleClick({});
-  EXPECT_THAT([&] { records.handleClick("text"); },
-              ::testing::ThrowsMessage<AssertionError>("handleClickEvent() param should be table"s));
-
-  ASSERT_THAT(phone.analytics.records, SizeIs(1));
-  EXPECT_EQ(phone.analytics.records[0].content,
-            json(R"({"require_id": "--", "page": "", "action": "tap", "logid": "", "args": {"id": 1}})"));
-  EXPECT_TRUE(args["__oriMap"].isAbsent());
-}
-
 }  // namespace
 }  // namespace vexa::test

@@ -36,6 +36,23 @@ TEST_F(OptionCard, OvershootsAsItOpensAndShrinksAwayAtATapOutside) {
   EXPECT_FALSE(view->contentView->isOnScreen());
 }
 
+TEST_F(OptionCard, ASecondTapOutsideDoesNotStartTheClosingOver) {
+  const auto view = showIn("publish");
+  phone.wait(1);
+  EXPECT_EQ(view->contentView->look().background, white(0, 0.2));
+  phone.touch("20,700");
+  phone.wait(0.15);
+  EXPECT_NEAR(view->contentView->look().background.alpha, 0.1, 1e-6);
+  phone.touch("20,700");
+  phone.wait(0.15);
+  EXPECT_FALSE(view->contentView->isOnScreen());
+
+  view->show(100);
+  phone.wait(1);
+  phone.tap("20,700");
+  EXPECT_FALSE(view->contentView->isOnScreen());
+}
+
 TEST_F(OptionCard, MarksTheTappedRowAndStaysOpen) {
   showIn("login");
   phone.wait(1);

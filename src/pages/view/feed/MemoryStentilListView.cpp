@@ -2,13 +2,10 @@
 
 #include <cmath>
 
-#include "host/navigation/Phone.h"
-
 namespace vexa {
 namespace {
 
 constexpr char kCellId[] = "CellId";
-constexpr double kDesignWidth = 375;
 constexpr Size kDesignItem{169, 300};
 constexpr double kShadeHeight = 120;
 constexpr double kInset = 15;
@@ -18,7 +15,7 @@ constexpr Size kButton{66, 28};
 
 class MemoryCell : public BaseView {
  public:
-  void autoInit(MemoryStentilListView::Mode mode, double ratio) {
+  void autoInit(MemoryStentilListView::Mode mode) {
     const auto picture = [&] { return ui().image()->fillParent()->contentMode(ContentMode::AspectFill); };
     cover_ = picture()->bgColor(DARK_50);
     mask_ = picture();
@@ -30,7 +27,7 @@ class MemoryCell : public BaseView {
         cover_,
         mask_,
         icon("memory_shade.png")
-            ->size(kMatch, kShadeHeight * ratio)
+            ->size(kMatch, kShadeHeight * context().kScreenScale)
             ->gravity(Gravity::Bottom)
             ->contentMode(ContentMode::Stretch),
         texts->addViews({title_, subtitle_}),
@@ -83,8 +80,8 @@ MemoryItem MemoryItem::from(const Value& record) {
 }
 
 void MemoryStentilListView::autoInit() {
-  ratio_ = context().phone.device.screenWidth / kDesignWidth;
-  itemSize_ = {std::floor(kDesignItem.width * ratio_), std::floor(kDesignItem.height * ratio_)};
+  const double ratio = context().kScreenScale;
+  itemSize_ = {std::floor(kDesignItem.width * ratio), std::floor(kDesignItem.height * ratio)};
 }
 
 void MemoryStentilListView::setUp(Mode mode) {
@@ -97,7 +94,7 @@ void MemoryStentilListView::setUp(Mode mode) {
   collectionView->rowCount(bound([this](size_t) { return items_.size(); }))
       ->reuseId([](IndexPath) { return kCellId; })
       ->rowLength([height = itemSize_.height](IndexPath) { return height; })
-      ->cell<MemoryCell>(kCellId, bound([this, mode] { return make<MemoryCell>(mode, ratio_); }),
+      ->cell<MemoryCell>(kCellId, bound([this, mode] { return make<MemoryCell>(mode); }),
                          bound([this](MemoryCell& cell, IndexPath at) { cell.fill(items_[at.row]); }))
       ->onSelect(bound([this](IndexPath at) { open(at.row); }));
 }

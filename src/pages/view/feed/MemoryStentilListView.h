@@ -35,7 +35,6 @@ class MemoryStentilListView : public BaseClass {
   void setUp(Mode mode);
   void open(size_t row);
 
-  double ratio_ = 1;
   Size itemSize_;
   std::vector<MemoryItem> items_;
 };

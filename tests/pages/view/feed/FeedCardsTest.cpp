@@ -1,5 +1,7 @@
+#include "pages/view/feed/FeedMemoryListView.h"
+#include "pages/view/feed/MemoryPhotoDialogView.h"
 #include "pages/view/feed/MemoryStentilListView.h"
-#include "pages/view/feed/MemoryViews.h"
+#include "pages/view/feed/PhotoSlicesView.h"
 #include "pages/view/feed/ResourceView.h"
 #include "support/pages/PageTest.h"
 

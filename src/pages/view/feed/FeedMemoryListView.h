@@ -4,10 +4,9 @@
 
 #include "pages/util/BaseClass.h"
 
-// The small views of a user's memories: short films cut from their photos.
 namespace vexa {
 
-// A row of three covers, each of which opens its own goto string.
+// A row of three memories (short films cut from a user's photos), each of which opens its own goto string.
 class FeedMemoryListView : public BaseView {
  public:
   using Text = std::optional<std::string>;
@@ -28,28 +27,6 @@ class FeedMemoryListView : public BaseView {
   Slot makeSlot() const;
 
   std::array<Slot, 3> slots_;
-};
-
-// Asks whether the profile's feed is to stop recommending memories for three days.
-class MemoryPhotoDialogView : public BaseView {
- public:
-  void autoInit();
-  void show();
-  void dismiss();
-  // Tells the server, and the other pages once it has agreed.
-  void requestData();
-
- private:
-  void closeTapped();
-};
-
-// The card that leads to the host's photo-to-film maker. It is made for a dark ground.
-class PhotoSlicesView : public BaseView {
- public:
-  void autoInit();
-
- private:
-  void openMaker();
 };
 
 }  // namespace vexa
