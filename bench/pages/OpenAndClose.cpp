@@ -1,6 +1,6 @@
-#include <unistd.h>
-
 #include <fstream>
+
+#include <unistd.h>
 
 #include "PageBench.h"
 

@@ -9,7 +9,6 @@
 namespace vexa {
 namespace {
 
-constexpr int kCachedPositionType = 3;
 constexpr double kOldestReportedPosition = 900;
 constexpr std::string_view kPopupPath = "/v4/feed/nearby/popup/operate";
 

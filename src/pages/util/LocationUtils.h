@@ -4,6 +4,9 @@
 
 namespace vexa {
 
+// The one of the host's position caches that pages ask.
+inline constexpr int kCachedPositionType = 3;
+
 // The device's coordinates as requests carry them.
 struct Position {
   std::string lat;

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "host/services/MinorFacilities.h"
+#include "pages/util/LocationUtils.h"
 #include "pages/util/PageContext.h"
 #include "pages/util/Pattern.h"
 #include "pages/util/StringUtils.h"
@@ -9,7 +10,6 @@
 namespace vexa {
 namespace {
 
-constexpr int kCachedPositionType = 3;
 constexpr double kNarrowScreen = 320;
 
 constexpr double kMinute = 60;
