@@ -1,7 +1,5 @@
 #include "scripting/debugger/Access.h"
 
-#include <cstdlib>
-
 namespace vexa::debugger {
 namespace {
 
@@ -36,12 +34,6 @@ lua::Error attempt(lua_State* L, const std::function<void()>& body) {
   return lua_isnil(L, -1) ? "Unknown error" : safeText(L, -1);
 }
 
-void raiseError(lua_State* L, std::string_view message) {
-  lua::pushText(L, message);
-  lua_error(L);
-  std::abort();  // lua_error is not declared as never returning.
-}
-
 std::string safeText(lua_State* L, int index) {
   const lua::StackGuard guard(L);
   lua_pushvalue(L, index);
@@ -58,42 +50,6 @@ std::optional<std::string> optionalText(lua_State* L, int index) {
   return std::string(lua::checkText(L, -1));
 }
 
-int pushRawField(lua_State* L, int table, std::string_view name) {
-  table = lua_absindex(L, table);
-  lua::pushText(L, name);
-  return lua_rawget(L, table);
-}
-
-int pushRawGlobal(lua_State* L, std::string_view name) {
-  lua_pushglobaltable(L);
-  const int type = pushRawField(L, -1, name);
-  lua_remove(L, -2);
-  return type;
-}
-
-void setRawField(lua_State* L, int table, std::string_view name) {
-  table = lua_absindex(L, table);
-  lua::pushText(L, name);
-  lua_insert(L, -2);
-  lua_rawset(L, table);
-}
-
-lua::Reference popReference(lua_State* L) {
-  lua::Reference reference(L, -1);
-  lua_pop(L, 1);
-  return reference;
-}
-
-bool pushMethod(lua_State* L, int object, const char* name) {
-  object = lua_absindex(L, object);
-  if (lua_getfield(L, object, name) == LUA_TNIL) {
-    lua_pop(L, 1);
-    return false;
-  }
-  lua_pushvalue(L, object);
-  return true;
-}
-
 void pushCompiled(lua_State* L, std::string_view source, const std::string& chunkName) {
   if (luaL_loadbufferx(L, source.data(), source.size(), chunkName.c_str(), "t") != LUA_OK) lua_error(L);
 }
@@ -104,17 +60,6 @@ void setEnvironment(lua_State* L, int function) {
 
 void pushEnvironment(lua_State* L, int function) {
   if (!lua_getupvalue(L, function, environmentIndex(L, function))) lua_pushglobaltable(L);
-}
-
-void printValues(lua_State* L, int count) {
-  lua_getglobal(L, "print");
-  lua_insert(L, -count - 1);
-  lua_call(L, count, 0);
-}
-
-void printLine(lua_State* L, std::string_view text) {
-  lua::pushText(L, text);
-  printValues(L, 1);
 }
 
 }  // namespace vexa::debugger

@@ -13,14 +13,6 @@ namespace {
 
 constexpr int kExitCode = 1;
 
-void pushWeaklyKeyedTable(lua_State* L) {
-  lua_newtable(L);
-  lua_newtable(L);
-  lua_pushliteral(L, "k");
-  lua_setfield(L, -2, "__mode");
-  lua_setmetatable(L, -2);
-}
-
 int emptyBox(lua_State* L) {
   static_cast<AgentBox*>(lua_touserdata(L, 1))->reset();
   return 0;
@@ -31,16 +23,16 @@ int emptyBox(lua_State* L) {
 void Step::begin(lua_State* L, int depth) {
   thread = L;
   lua_pushthread(L);
-  keepsThread = popReference(L);
+  keepsThread = lua::popReference(L);
   step_level = out ? depth - 1 : depth;
 }
 
 Agent::Agent(lua_State* L, int module, int socket, bool iscasepreserving)
     : files(iscasepreserving), module(L, module), socket(L, socket) {
-  pushRawGlobal(L, "print");
-  iobase = popReference(L);
-  pushWeaklyKeyedTable(L);
-  coroutines = popReference(L);
+  lua::pushRawGlobal(L, "print");
+  iobase = lua::popReference(L);
+  lua::pushWeakTable(L, lua::Weak::Keys);
+  coroutines = lua::popReference(L);
 }
 
 int Agent::pushField(lua_State* L, const char* name) const {
@@ -76,7 +68,7 @@ std::string Agent::serialize(lua_State* L, const char* form, int value, int opti
 
 void Agent::compile(lua_State* L, std::string_view text) const {
   // The host's compiler might accept one.
-  if (text.starts_with(LUA_SIGNATURE[0])) raiseError(L, "attempt to load a binary chunk");
+  if (text.starts_with(LUA_SIGNATURE[0])) lua::raise(L, "attempt to load a binary chunk");
   pushField(L, "loadstring");
   lua::pushText(L, text);
   lua_call(L, 1, 2);
@@ -104,11 +96,11 @@ void Agent::done(lua_State* L) {
   if (!inSession()) return;
   const lua::StackGuard guard(L);
   coroutines.push(L);
-  for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1)) {
-    if (lua_toboolean(L, -1)) removeHook(lua_tothread(L, -2));
-  }
-  pushWeaklyKeyedTable(L);
-  coroutines = popReference(L);
+  lua::forEachEntry(L, -1, [L](int thread, int debugged) {
+    if (lua_toboolean(L, debugged)) removeHook(lua_tothread(L, thread));
+  });
+  lua::pushWeakTable(L, lua::Weak::Keys);
+  coroutines = lua::popReference(L);
 
   debugger_loop.reset();
   abort.reset();
@@ -168,7 +160,7 @@ void pushOperation(lua_State* L, const Agent& agent, lua_CFunction function, int
 
 Agent& agentOf(lua_State* L) {
   auto& box = *static_cast<AgentBox*>(lua_touserdata(L, lua_upvalueindex(1)));
-  if (!box) raiseError(L, "the debugging agent is closed");
+  if (!box) lua::raise(L, "the debugging agent is closed");
   return *box;
 }
 

@@ -51,8 +51,8 @@ Capture Capture::capture_vars(lua_State* L, const std::optional<Frame>& frame) {
 
 void Capture::add(lua_State* L, int table, int known, Variable variable) {
   lua_pushvalue(L, -1);
-  setRawField(L, table, variable.name);
-  setRawField(L, known, variable.name);
+  lua::setRawField(L, table, variable.name);
+  lua::setRawField(L, known, variable.name);
   std::erase_if(variables_, [&](const Variable& shadowed) { return shadowed.name == variable.name; });
   variables_.push_back(std::move(variable));
 }
@@ -79,12 +79,12 @@ void Capture::restore_vars(lua_State* L) {
   known_.push(L);
   for (const auto& [name, index, local] : variables_) {
     lua_settop(L, known);
-    pushRawField(L, known, name);
-    pushRawField(L, table, name);
+    lua::pushRawField(L, known, name);
+    lua::pushRawField(L, table, name);
     if (lua_rawequal(L, -1, -2) && lua_isinteger(L, -1) == lua_isinteger(L, -2)) continue;
 
     lua_pushvalue(L, -1);
-    setRawField(L, known, name);
+    lua::setRawField(L, known, name);
     if (local) {
       frame_->setLocal(L, index);
     } else {

@@ -23,9 +23,9 @@ std::set<std::string> loadedPackages(lua_State* L) {
   const lua::StackGuard guard(L);
   std::set<std::string> names;
   luaL_getsubtable(L, LUA_REGISTRYINDEX, LUA_LOADED_TABLE);
-  for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1)) {
-    if (const auto name = optionalText(L, -2)) names.insert(*name);
-  }
+  lua::forEachEntry(L, -1, [&](int key, int) {
+    if (const auto name = optionalText(L, key)) names.insert(*name);
+  });
   return names;
 }
 
@@ -35,7 +35,7 @@ void unloadPackagesBut(lua_State* L, const std::set<std::string>& kept) {
   for (const auto& name : loadedPackages(L)) {
     if (kept.contains(name)) continue;
     lua_pushnil(L);
-    setRawField(L, -2, name);
+    lua::setRawField(L, -2, name);
   }
 }
 
@@ -70,7 +70,7 @@ Outcome CommandLoop::takeTurn(lua_State* thread, const Stop* stop) {
     while (!next && agent_.server == server_) next = readAndCarryOut();
   });
   setServing(false);
-  if (error) raiseError(L, *error);
+  if (error) lua::raise(L, *error);
   reportsStops_ = next != Outcome::Load;
   return next.value_or(Outcome::RunOn);
 }
@@ -92,7 +92,7 @@ CommandLoop::Next CommandLoop::readAndCarryOut() {
 }
 
 CommandLoop::Next CommandLoop::carryOut(std::string_view line) {
-  const auto word = takeWhile(line, isUpper);
+  const auto word = takeWhile(line, ascii::isUpper);
   const auto arguments = argumentsIn(line);
   if (word == "SETB" || word == "DELB") return editBreakpoint(word == "SETB", arguments);
   if (word == "EXEC") return exec(arguments);
@@ -161,7 +161,7 @@ CommandLoop::Next CommandLoop::setWatch(std::string_view expression) {
   if (expression.empty()) return reply(kBadRequest);
   const auto error = attempt(L, [&] {
     agent_.compile(L, fmt::format("return({})", expression));
-    agent_.watches.push_back(popReference(L));
+    agent_.watches.push_back(lua::popReference(L));
     ++agent_.watchescnt;
   });
   return reply(error ? expressionError(*error) : fmt::format("200 OK {}\n", agent_.watches.size()));
@@ -215,7 +215,7 @@ CommandLoop::Next CommandLoop::finishLoad(const Load& load) {
   if (load.source.empty() && load.name == "-") return reply(kLoaded, Outcome::Load);
   const auto error = attempt(L, [&] {
     pushCompiled(L, load.source, "@" + load.name);
-    agent_.debugee = popReference(L);
+    agent_.debugee = lua::popReference(L);
   });
   return error ? reply(expressionError(*error)) : reply(kLoaded, Outcome::Load);
 }

@@ -62,7 +62,7 @@ bool Connection::send(lua_State* L, std::string_view text) {
 
 int Connection::sendAndPush(lua_State* L, std::string_view text) {
   const int top = lua_gettop(L);
-  if (!pushMethod(L, "send")) raiseError(L, "the connection cannot send");
+  if (!pushMethod(L, "send")) lua::raise(L, "the connection cannot send");
   lua::pushText(L, text);
   lua_call(L, 2, LUA_MULTRET);
   return lua_gettop(L) - top;
@@ -74,7 +74,7 @@ void Connection::close(lua_State* L) {
 
 bool Connection::pushMethod(lua_State* L, const char* name) {
   socket_.push(L);
-  const bool found = debugger::pushMethod(L, -1, name);
+  const bool found = lua::pushMethod(L, -1, name);
   lua_remove(L, found ? -3 : -1);
   return found;
 }
@@ -91,7 +91,7 @@ int Connection::descriptor(lua_State* L) {
 // Appends a line or `size` bytes to the buffer, or as much of that as has arrived.
 bool Connection::receive(lua_State* L, std::optional<int64_t> size) {
   drained_ = -1;
-  if (!pushMethod(L, "receive")) raiseError(L, "the connection cannot receive");
+  if (!pushMethod(L, "receive")) lua::raise(L, "the connection cannot receive");
   if (size) lua_pushinteger(L, *size);
   lua_call(L, size ? 2 : 1, 3);
 

@@ -25,9 +25,9 @@ error("{}"))";
 // Pushes the script's command-line arguments and returns their number.
 int pushArguments(lua_State* L, lua_State* debuggee) {
   const lua::StackGuard guard(L);
-  if (pushRawGlobal(L, "arg") != LUA_TTABLE) return 0;
+  if (lua::pushRawGlobal(L, "arg") != LUA_TTABLE) return 0;
   const int count = static_cast<int>(lua_rawlen(L, -1));
-  if (!lua_checkstack(debuggee, count)) raiseError(L, "too many arguments");
+  if (!lua_checkstack(debuggee, count)) lua::raise(L, "too many arguments");
   for (int position = 1; position <= count; ++position) {
     lua_rawgeti(L, -1, position);
     lua_xmove(L, debuggee, 1);
@@ -92,13 +92,13 @@ int controllerRun(lua_State* L, bool survivesErrors) {
   if (connected) {
     if (!agent.debugee) {
       pushDefaultDebugee(L);
-      agent.debugee = popReference(L);
+      agent.debugee = lua::popReference(L);
     }
     const auto error = attempt(L, [&] {
       while (runOnce(L, agent, survivesErrors)) continue;
     });
     agent.coro_debugee = nullptr;
-    if (error) raiseError(L, *error);
+    if (error) lua::raise(L, *error);
   }
   lua_pushboolean(L, connected);
   return 1;

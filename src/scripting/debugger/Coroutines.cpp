@@ -57,7 +57,7 @@ int newMoaiThread(lua_State* L) {
   pushWrapped(L);
   lua_call(L, lua_gettop(L) - 1, 1);
   // Threads of older framework versions keep `run` in the table they fall back to.
-  const bool ownsRun = lua_istable(L, 1) && pushRawField(L, 1, "run") != LUA_TNIL;
+  const bool ownsRun = lua_istable(L, 1) && lua::pushRawField(L, 1, "run") != LUA_TNIL;
   const bool fallsBack = !ownsRun && luaL_getmetafield(L, 1, "__index") == LUA_TTABLE;
   wrapField(L, fallsBack ? -1 : 1, "run", withDebuggedBody<2>);
   lua_settop(L, 1);
@@ -78,14 +78,14 @@ int operations::off(lua_State* L) {
 
 int operations::coro(lua_State* L) {
   if (std::exchange(agentOf(L).patchedCoroutines, true)) return 0;
-  pushRawGlobal(L, "coroutine");
+  lua::pushRawGlobal(L, "coroutine");
   for (const char* name : {"create", "wrap"}) wrapField(L, -1, name, withDebuggedBody<1>);
   return 0;
 }
 
 int operations::moai(lua_State* L) {
   Agent& agent = agentOf(L);
-  pushRawGlobal(L, "MOAICoroutine");
+  lua::pushRawGlobal(L, "MOAICoroutine");
   if (!agent.patchedMoai) agent.patchedMoai = wrapField(L, -1, "new", newMoaiThread);
   return 0;
 }

@@ -34,15 +34,16 @@ void callSocket(lua_State* L, const char* method, bool withAddress = false) {
 
 // A reply is often followed at once by the report of a stop, which must not wait for an acknowledgement.
 void sendWithoutDelay(lua_State* L, int socket) {
-  if (!pushMethod(L, socket, "setoption")) return;
+  if (!lua::pushMethod(L, socket, "setoption")) return;
   lua_pushliteral(L, "tcp-nodelay");
   lua_pushboolean(L, true);
   lua_call(L, 3, 0);
 }
 
 void printFailure(lua_State* L, int error) {
-  printLine(L, fmt::format("Could not connect to {}:{}: {}", lua::toText(L, kHost), lua::toText(L, kPort),
-                           lua_isnil(L, error) ? "unknown error" : lua::toText(L, error)));
+  lua::printLine(L,
+                 fmt::format("Could not connect to {}:{}: {}", lua::toText(L, kHost), lua::toText(L, kPort),
+                             lua_isnil(L, error) ? "unknown error" : lua::toText(L, error)));
 }
 
 // Prints labels, each followed by a value of the stack.
@@ -52,7 +53,7 @@ void printLabelled(lua_State* L, std::initializer_list<std::pair<const char*, in
     lua_pushstring(L, label);
     lua_pushvalue(L, index);
   }
-  printValues(L, 2 * static_cast<int>(values.size()));
+  lua::printValues(L, 2 * static_cast<int>(values.size()));
 }
 
 void defaultToSetting(lua_State* L, const Agent& agent, int argument, const char* setting) {
@@ -70,7 +71,7 @@ void rememberOrRecall(lua_State* L, int argument, lua::Reference& last) {
 // Pushes the accepted connection, or nil and the error.
 void acceptPeer(lua_State* L) {
   callSocket(L, "bind", true);
-  printLine(L, "ZARPDebug bind result: " + lua::toText(L, -2));
+  lua::printLine(L, "ZARPDebug bind result: " + lua::toText(L, -2));
   // An unbound socket would listen on a random port of every interface.
   if (!lua_toboolean(L, -2)) return;
 
@@ -137,7 +138,7 @@ int operations::connect(lua_State* L) {
     return 2;
   }
   sendWithoutDelay(L, kSocket);
-  if (pushMethod(L, kSocket, "asyncpoll")) lua_call(L, 1, 0);
+  if (lua::pushMethod(L, kSocket, "asyncpoll")) lua_call(L, 1, 0);
   lua_settop(L, kSocket);
   return 1;
 }
@@ -155,7 +156,7 @@ int operations::listen(lua_State* L) {
   defaultToSetting(L, agent, kPort, "port");
   makeSocket(L, agent);
   if (!lua_toboolean(L, kSocket)) {
-    printLine(L, "ZARPDebug create socket error: " + lua::toText(L, -1));
+    lua::printLine(L, "ZARPDebug create socket error: " + lua::toText(L, -1));
     return 0;
   }
 
@@ -167,7 +168,7 @@ int operations::listen(lua_State* L) {
                     {" host: ", kHost},
                     {" port: ", kPort}});
   if (lua_getfield(L, kSocket, "bind") == LUA_TNIL) {
-    printLine(L, "ZARPDebug listen .... the bind function of sock is nil");
+    lua::printLine(L, "ZARPDebug listen .... the bind function of sock is nil");
     return 0;
   }
 

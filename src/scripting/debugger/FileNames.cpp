@@ -34,7 +34,7 @@ std::string FileNames::removebasedir(std::string_view path) const {
 }
 
 std::string FileNames::folded(std::string_view name) const {
-  return iscasepreserving_ ? lowered(name) : std::string(name);
+  return iscasepreserving_ ? ascii::lowered(std::string(name)) : std::string(name);
 }
 
 const std::string& FileNames::enter(std::string_view chunkName) {

@@ -11,7 +11,7 @@ bool isNative(lua_State* thread, lua_Debug& record) {
 }
 
 void reserveSlot(lua_State* L, lua_State* thread) {
-  if (!lua_checkstack(thread, 1)) raiseError(L, "stack overflow");
+  if (!lua_checkstack(thread, 1)) lua::raise(L, "stack overflow");
 }
 
 }  // namespace

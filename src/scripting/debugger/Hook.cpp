@@ -112,7 +112,7 @@ void handleLine(lua_State* L, Agent& agent, lua_Debug& event) {
   if (error) {
     agent.done(L);
     luaL_where(L, 0);
-    raiseError(L, lua_tostring(L, -1) + *error);
+    lua::raise(L, lua_tostring(L, -1) + *error);
   }
   if (agent.step_over && !agent.step_over->thread) agent.step_over->begin(L, stack_depth(L));
   agent.conclude(L, outcome);
@@ -125,7 +125,7 @@ void followTailCall(lua_State* L, Agent& agent) {
 }
 
 void abortIfSafe(lua_State* L, const Agent& agent) {
-  if (agent.abort && is_safe(L)) raiseError(L, "execution aborted by the debugger");
+  if (agent.abort && is_safe(L)) lua::raise(L, "execution aborted by the debugger");
 }
 
 [[gnu::noinline]] void handleEvent(lua_State* L, Agent& agent, lua_Debug& event) {

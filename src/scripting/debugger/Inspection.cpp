@@ -37,10 +37,10 @@ void offerGlobalTable(lua_State* L, const Capture& vars, std::string_view chunk)
   if (!takePrefix(chunk, "return")) return;
   takeWhile(chunk, isBlank);
   const auto entry = chunk;
-  const auto name = takeWhile(chunk, isLetter);
+  const auto name = takeWhile(chunk, ascii::isLetter);
   if (chunk != "_global") return;
   vars.push(L);
-  if (pushRawGlobal(L, name) == LUA_TTABLE) setRawField(L, -2, entry);
+  if (lua::pushRawGlobal(L, name) == LUA_TTABLE) lua::setRawField(L, -2, entry);
 }
 
 std::string resultText(lua_State* L, const Agent& agent, int result, int options) {

@@ -68,8 +68,8 @@ std::string trailingComment(std::string_view text) {
 }
 
 bool isName(std::string_view text) {
-  return !text.empty() && !isDigit(text.front()) &&
-         std::ranges::all_of(text, [](char c) { return isLetter(c) || isDigit(c) || c == '_'; }) &&
+  return !text.empty() && !ascii::isDigit(text.front()) &&
+         std::ranges::all_of(text, [](char c) { return ascii::isLetterOrDigit(c) || c == '_'; }) &&
          std::ranges::find(kKeywords, text) == kKeywords.end();
 }
 

@@ -14,7 +14,7 @@ constexpr const char* kNotedNames = "commandmodel_var_names";
 constexpr int kLocalsOfFrame = 2;
 
 bool isKeyCharacter(char c) {
-  return isLetter(c) || c == '+' || c == '_' || c == '*';
+  return ascii::isLetter(c) || c == '+' || c == '_' || c == '*';
 }
 
 std::string_view fileKey(std::string_view file) {
@@ -26,23 +26,23 @@ std::string_view fileKey(std::string_view file) {
 // The command of the model at `index`, if that covers the line.
 std::optional<std::string> commandFor(lua_State* L, int index, Line line) {
   const lua::StackGuard guard(L);
-  if (!lua_istable(L, index) || pushRawField(L, index, "from") != LUA_TNUMBER ||
-      pushRawField(L, index, "to") != LUA_TNUMBER) {
+  if (!lua_istable(L, index) || lua::pushRawField(L, index, "from") != LUA_TNUMBER ||
+      lua::pushRawField(L, index, "to") != LUA_TNUMBER) {
     return std::nullopt;
   }
   if (!(lua_tonumber(L, -2) <= line && line <= lua_tonumber(L, -1))) return std::nullopt;
-  pushRawField(L, index, "cmd");
+  lua::pushRawField(L, index, "cmd");
   return optionalText(L, -1);
 }
 
 std::vector<std::string> commandsAt(lua_State* L, const Agent& agent, std::string_view file, Line line) {
   const lua::StackGuard guard(L);
-  if (agent.pushField(L, kModels) != LUA_TTABLE || pushRawField(L, -1, fileKey(file)) != LUA_TTABLE)
+  if (agent.pushField(L, kModels) != LUA_TTABLE || lua::pushRawField(L, -1, fileKey(file)) != LUA_TTABLE)
     return {};
   std::vector<std::string> commands;
-  for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1)) {
-    if (const auto command = commandFor(L, lua_gettop(L), line)) commands.push_back(*command);
-  }
+  lua::forEachEntry(L, -1, [&](int, int model) {
+    if (const auto command = commandFor(L, model, line)) commands.push_back(*command);
+  });
   return commands;
 }
 
@@ -51,12 +51,12 @@ void zarp_update_commandmodel_var_names(lua_State* L, const Agent& agent, std::s
   const lua::StackGuard guard(L);
   if (agent.pushField(L, kNotedNames) != LUA_TTABLE) return;
   while (!command.empty()) {
-    takeWhile(command, [](char c) { return !isLetter(c); });
-    const auto name = takeWhile(command, isLetter);
+    takeWhile(command, [](char c) { return !ascii::isLetter(c); });
+    const auto name = takeWhile(command, ascii::isLetter);
     takeWhile(command, isBlank);
     if (!command.starts_with('=')) continue;
     lua::pushText(L, name);
-    return setRawField(L, -2, name);
+    return lua::setRawField(L, -2, name);
   }
 }
 
@@ -77,11 +77,8 @@ void installModels(lua_State* L, const Agent& agent, int index) {
   const lua::StackGuard guard(L);
   agent.module.push(L);
   luaL_getsubtable(L, -1, kModels);
-  for (lua_pushnil(L); lua_next(L, index);) {
-    lua_pushvalue(L, -2);
-    lua_insert(L, -2);
-    lua_rawset(L, -4);
-  }
+  const int models = lua_gettop(L);
+  lua::forEachEntry(L, index, [&](int fileKey, int list) { lua::setEntry(L, models, fileKey, list); });
   lua_newtable(L);
   agent.setField(L, kNotedNames);
 }
@@ -98,27 +95,27 @@ void runModels(lua_State* L, const Agent& agent, std::string_view file, Line lin
 
 void zarp_append_global_values(lua_State* L, const Agent& agent, int stack) {
   const lua::StackGuard guard(L);
-  const int locals = lua_gettop(L) + 1, noted = locals + 1, globals = locals + 2, value = locals + 4;
+  const int locals = lua_gettop(L) + 1, noted = locals + 1;
   lua_pushvalue(L, stack);
   descend(L, 1);
   descend(L, kLocalsOfFrame);
   const bool hasNoted = agent.pushField(L, kNotedNames) == LUA_TTABLE;
   lua_pushglobaltable(L);
 
-  for (lua_pushnil(L); lua_next(L, globals); lua_settop(L, value - 1)) {
-    if (lua_type(L, value - 1) != LUA_TSTRING) continue;
-    const auto name = lua::checkText(L, value - 1);
+  lua::forEachEntry(L, -1, [&](int key, int value) {
+    if (lua_type(L, key) != LUA_TSTRING) return;
+    const auto name = lua::checkText(L, key);
     const bool shown = lua_isstring(L, value) || lua_isuserdata(L, value) ||
-                       (hasNoted && pushRawField(L, noted, name) != LUA_TNIL);
-    if (!shown || name.starts_with('_')) continue;
+                       (hasNoted && lua::pushRawField(L, noted, name) != LUA_TNIL);
+    if (!shown || name.starts_with('_')) return;
 
     lua_createtable(L, 2, 0);
     for (const int position : {1, 2}) {
       lua_pushvalue(L, value);
       lua_rawseti(L, -2, position);
     }
-    setRawField(L, locals, fmt::format("{}_global", name));
-  }
+    lua::setRawField(L, locals, fmt::format("{}_global", name));
+  });
 }
 
 }  // namespace vexa::debugger

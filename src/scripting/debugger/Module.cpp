@@ -100,7 +100,7 @@ lua::Reference osFunction(lua_State* L, const char* name) {
   attempt(L, [&] {
     pushRequired(L, "os");
     lua_getfield(L, -1, name);
-    function = popReference(L);
+    function = lua::popReference(L);
   });
   return function;
 }
@@ -165,7 +165,7 @@ int openTorvix(lua_State* L) {
 
   lua_pushglobaltable(L);
   pushOperation(L, agent, operations::handle_socket_command_message);
-  setRawField(L, -2, "handle_socket_command_message");
+  lua::setRawField(L, -2, "handle_socket_command_message");
   lua_settop(L, module);
   return 1;
 }

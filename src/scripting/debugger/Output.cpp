@@ -64,12 +64,12 @@ int traceback(lua_State* L) {
     return 1;
   }
 
-  pushRawGlobal(L, "print");
+  lua::pushRawGlobal(L, "print");
   agentOf(L).iobase.push(L);
   const bool redirected = !lua_rawequal(L, -1, -2);
   lua_pop(L, 2);
   if (!redirected) return 1;
-  printValues(L, 1);
+  lua::printValues(L, 1);
   return 0;
 }
 
@@ -92,16 +92,17 @@ void restorePrint(lua_State* L, const Agent& agent) {
 
 void endRedirection(lua_State* L, const Agent& agent) {
   const lua::StackGuard guard(L);
-  pushRawGlobal(L, "print");
+  lua::pushRawGlobal(L, "print");
   if (lua_tocfunction(L, -1) == printer) restorePrint(L, agent);
 }
 
 void replaceTraceback(lua_State* L, const Agent& agent) {
   const lua::StackGuard guard(L);
-  if (pushRawGlobal(L, "debug") != LUA_TTABLE || pushRawField(L, -1, "traceback") != LUA_TFUNCTION) return;
+  if (lua::pushRawGlobal(L, "debug") != LUA_TTABLE || lua::pushRawField(L, -1, "traceback") != LUA_TFUNCTION)
+    return;
   if (lua_tocfunction(L, -1) == traceback) return;
   pushOperation(L, agent, traceback, 1);
-  setRawField(L, -2, "traceback");
+  lua::setRawField(L, -2, "traceback");
 }
 
 }  // namespace vexa::debugger

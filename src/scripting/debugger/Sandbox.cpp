@@ -78,7 +78,7 @@ class Copier {
     lua_newtable(to_);
     lua_pushvalue(to_, -1);
     lua_rawsetp(to_, copies_, identity);
-    if (!lua_checkstack(from_, LUA_MINSTACK)) raiseError(to_, "too many tables");
+    if (!lua_checkstack(from_, LUA_MINSTACK)) lua::raise(to_, "too many tables");
     lua_pushvalue(from_, table);
   }
 
@@ -98,7 +98,7 @@ lua::Error pushData(lua_State* L, std::string_view chunk) {
 
   const size_t instructions =
       std::min<size_t>(kBaseInstructions + kInstructionsPerByte * chunk.size(), INT_MAX);
-  const lua_Hook giveUp = [](lua_State* L, lua_Debug*) { raiseError(L, "too many instructions"); };
+  const lua_Hook giveUp = [](lua_State* L, lua_Debug*) { lua::raise(L, "too many instructions"); };
   lua_sethook(sandbox, giveUp, LUA_MASKCOUNT, static_cast<int>(instructions));
   if (luaL_loadbufferx(sandbox, chunk.data(), chunk.size(), "=payload", "t") != LUA_OK ||
       lua_pcall(sandbox, 0, 1, 0) != LUA_OK) {
@@ -108,7 +108,7 @@ lua::Error pushData(lua_State* L, std::string_view chunk) {
   lua::Reference copy;
   auto error = attempt(L, [&] {
     Copier(sandbox, L).copyTop();
-    copy = popReference(L);
+    copy = lua::popReference(L);
   });
   if (!error) copy.push(L);
   return error;

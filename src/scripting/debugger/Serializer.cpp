@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "scripting/debugger/Access.h"
-#include "scripting/debugger/Entries.h"
 #include "scripting/debugger/Literals.h"
+#include "scripting/debugger/SortedEntries.h"
 
 namespace vexa::debugger {
 namespace {
@@ -57,7 +57,7 @@ class LineWriter {
       text = leaf(L, value, options_);
     } else if (level > options_.maxlevel || level > kDeepestLine) {
       text = "{}";
-    } else if (firstMeeting(value)) {
+    } else if (lua::addToSet(L, seen_, value)) {
       text = constructor(value, level);
     } else {
       return "nil --[[ref]]";
@@ -68,17 +68,8 @@ class LineWriter {
   }
 
  private:
-  bool firstMeeting(int table) {
-    lua_pushvalue(L, table);
-    if (lua_rawget(L, seen_) != LUA_TNIL) return false;
-    lua_pushvalue(L, table);
-    lua_pushboolean(L, true);
-    lua_rawset(L, seen_);
-    return true;
-  }
-
   std::string constructor(int table, int level) {
-    const Entries entries(L, table, !options_.sparse);
+    const SortedEntries entries(L, table, !options_.sparse);
     const int key = lua_gettop(L) + 1;
     std::string text = "{";
     for (lua_Integer position = 0; position < entries.size(); ++position, lua_pop(L, 2)) {
@@ -133,7 +124,7 @@ class DumpWriter {
     if (!lua_istable(L, value)) return leaf(L, value, options_);
 
     const lua::StackGuard guard(L);
-    const Entries entries(L, value, !options_.sparse);
+    const SortedEntries entries(L, value, !options_.sparse);
     std::string text = "{";
     for (lua_Integer position = 0; position < entries.size(); ++position, lua_pop(L, 2)) {
       entries.push(position);

@@ -40,7 +40,7 @@ void pushFrame(lua_State* L, const Agent& agent, const Frame& frame) {
   const auto add = [&](std::string_view name, int) {
     lua::pushText(L, safeText(L, -1));
     pack(L, 2);
-    setRawField(L, variables, name);
+    lua::setRawField(L, variables, name);
   };
 
   lua_newtable(L);

@@ -36,7 +36,7 @@ std::string_view argumentsIn(std::string_view afterWord) {
 }
 
 std::optional<int64_t> toNumber(std::string_view digits) {
-  if (digits.empty() || !std::ranges::all_of(digits, isDigit)) return std::nullopt;
+  if (digits.empty() || !std::ranges::all_of(digits, ascii::isDigit)) return std::nullopt;
   int64_t number = std::numeric_limits<int64_t>::max();
   std::from_chars(digits.data(), digits.data() + digits.size(), number);
   return number;
@@ -54,14 +54,6 @@ std::optional<Numbered> splitFinalNumber(std::string_view text) {
 std::string replaced(std::string_view text, char from, char to) {
   std::string result(text);
   std::ranges::replace(result, from, to);
-  return result;
-}
-
-std::string lowered(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (isUpper(c)) c += 'a' - 'A';
-  }
   return result;
 }
 

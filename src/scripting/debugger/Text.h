@@ -5,23 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "scripting/lua/Ascii.h"
+
 // Taking lines of the protocol apart. The `take` functions remove what they return from the text's front.
 namespace vexa::debugger {
 
 inline bool isBlank(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
-}
-inline bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-inline bool isUpper(char c) {
-  return c >= 'A' && c <= 'Z';
-}
-inline bool isLower(char c) {
-  return c >= 'a' && c <= 'z';
-}
-inline bool isLetter(char c) {
-  return isUpper(c) || isLower(c);
 }
 
 std::string_view takeWhile(std::string_view& text, bool (*accepts)(char));
@@ -43,6 +33,5 @@ struct Numbered {
 std::optional<Numbered> splitFinalNumber(std::string_view text);
 
 std::string replaced(std::string_view text, char from, char to);
-std::string lowered(std::string_view text);
 
 }  // namespace vexa::debugger

@@ -1,5 +1,7 @@
 #include "scripting/lua/Call.h"
 
+#include <cstdlib>
+
 #include <fmt/format.h>
 
 #include "scripting/lua/Stack.h"
@@ -36,6 +38,33 @@ Error run(lua_State* L, std::string_view source, std::string_view name, int resu
     return popMessage(L);
   }
   return protectedCall(L, 0, results);
+}
+
+void raise(lua_State* L, std::string_view message) {
+  pushText(L, message);
+  lua_error(L);
+  std::abort();  // lua_error is not declared as never returning.
+}
+
+bool pushMethod(lua_State* L, int object, const char* name) {
+  object = lua_absindex(L, object);
+  if (lua_getfield(L, object, name) == LUA_TNIL) {
+    lua_pop(L, 1);
+    return false;
+  }
+  lua_pushvalue(L, object);
+  return true;
+}
+
+void printValues(lua_State* L, int count) {
+  lua_getglobal(L, "print");
+  lua_insert(L, -count - 1);
+  lua_call(L, count, 0);
+}
+
+void printLine(lua_State* L, std::string_view text) {
+  pushText(L, text);
+  printValues(L, 1);
 }
 
 }  // namespace vexa::lua

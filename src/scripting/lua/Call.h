@@ -18,4 +18,15 @@ using Error = std::optional<std::string>;
 // Compiles and runs source text (never a binary chunk), which messages call `name`.
 [[nodiscard]] Error run(lua_State* L, std::string_view source, std::string_view name, int results = 0);
 
+// Raises exactly this text, with no position in front.
+[[noreturn]] void raise(lua_State* L, std::string_view message);
+
+// Pushes the object's method and the object, ready for the arguments; nothing when it has no such method.
+bool pushMethod(lua_State* L, int object, const char* name);
+
+// Calls the global `print`, which a script may have replaced, with the values on top of the stack, and pops
+// them.
+void printValues(lua_State* L, int count);
+void printLine(lua_State* L, std::string_view text);
+
 }  // namespace vexa::lua

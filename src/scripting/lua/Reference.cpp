@@ -33,4 +33,10 @@ void Reference::push(lua_State* L) const {
   }
 }
 
+Reference popReference(lua_State* L) {
+  Reference reference(L, -1);
+  lua_pop(L, 1);
+  return reference;
+}
+
 }  // namespace vexa::lua

@@ -24,4 +24,7 @@ class Reference {
   int slot_ = LUA_REFNIL;
 };
 
+// Refers to the value on top of the stack and pops it.
+Reference popReference(lua_State* L);
+
 }  // namespace vexa::lua

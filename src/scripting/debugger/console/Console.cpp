@@ -116,7 +116,7 @@ int listb(Exchange& exchange, std::string_view) {
 std::string_view withoutPositions(std::string_view message) {
   for (std::string_view rest = message; !rest.empty();) {
     takeWhile(rest, [](char c) { return c != ':'; });
-    if (takePrefix(rest, ":") && !takeWhile(rest, isDigit).empty() && takePrefix(rest, ":")) {
+    if (takePrefix(rest, ":") && !takeWhile(rest, ascii::isDigit).empty() && takePrefix(rest, ":")) {
       takeWhile(rest, isBlank);
       message = rest;
     }
@@ -187,7 +187,7 @@ int output(Exchange& exchange, std::string_view arguments) {
   } else if (!handler) {
     return exchange.report("Unknown error", "Debugger error: can't redirect " + stream);
   }
-  exchange.agent.outputs[stream] = std::move(handler);
+  if (exchange.hasOptions()) exchange.agent.outputs[stream] = std::move(handler);
   return 0;
 }
 
@@ -238,7 +238,7 @@ constexpr std::pair<std::string_view, std::string_view> kRunCommands[] = {
 
 int carryOut(Exchange& exchange, std::string_view text) {
   if (trimmed(text).empty()) return exchange.failure("Empty command");
-  const auto word = takeWhile(text, isLower);
+  const auto word = takeWhile(text, ascii::isLower);
   const auto arguments = takeWhile(text, isBlank).empty() ? "" : text;
 
   for (const auto& [name, command] : kCommands) {

@@ -52,9 +52,9 @@ lua::Error pushTable(lua_State* L, std::string_view payload) {
 // The length of a list with holes.
 int lastPosition(lua_State* L, int list) {
   lua_Integer last = 0;
-  for (lua_pushnil(L); lua_next(L, list); lua_pop(L, 1)) {
-    if (lua_isinteger(L, -2)) last = std::max(last, lua_tointeger(L, -2));
-  }
+  lua::forEachEntry(L, list, [&](int key, int) {
+    if (lua_isinteger(L, key)) last = std::max(last, lua_tointeger(L, key));
+  });
   return static_cast<int>(std::min(last, kMostValues));
 }
 

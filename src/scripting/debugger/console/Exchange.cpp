@@ -85,12 +85,16 @@ void Exchange::sayValues(int count) {
   }
   const bool silent = lua_isboolean(L, -1) && !lua_toboolean(L, -1);
   lua_pop(L, silent ? count + 1 : 1);
-  if (!silent) printValues(L, count);
+  if (!silent) lua::printValues(L, count);
+}
+
+bool Exchange::hasOptions() const {
+  return lua_istable(L, kOptions);
 }
 
 lua::Reference Exchange::handler() const {
   pushOption(L, "handler");
-  return popReference(L);
+  return lua::popReference(L);
 }
 
 int Exchange::position(std::string_view file, Line line) {

@@ -39,6 +39,7 @@ class Exchange {
   void say(std::string_view message);
   // Says the values on top of the stack and pops them.
   void sayValues(int count);
+  bool hasOptions() const;
   // Empty when the options carry none.
   lua::Reference handler() const;
 

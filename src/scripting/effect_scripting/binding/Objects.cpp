@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "scripting/lua/Tables.h"
+
 namespace vexa::effects {
 namespace {
 
@@ -17,18 +19,10 @@ Shared<Object>& checkHandle(lua_State* L) {
   return *static_cast<Shared<Object>*>(luaL_checkudata(L, 1, kObjectBehaviour));
 }
 
-void pushWeakTable(lua_State* L) {
-  lua_newtable(L);
-  lua_createtable(L, 0, 1);
-  lua_pushliteral(L, "v");
-  lua_setfield(L, -2, "__mode");
-  lua_setmetatable(L, -2);
-}
-
 void pushUserTable(lua_State* L, int index, UserValue which) {
   if (lua_getiuservalue(L, index, which) == LUA_TTABLE) return;
   lua_pop(L, 1);
-  which == kLooseLinks ? pushWeakTable(L) : lua_newtable(L);
+  which == kLooseLinks ? lua::pushWeakTable(L, lua::Weak::Values) : lua_newtable(L);
   lua_pushvalue(L, -1);
   lua_setiuservalue(L, index, which);
 }
@@ -78,7 +72,7 @@ void openObjects(lua_State* L) {
   setFunctions(L, {{"__index", getField}, {"__newindex", setField}, {"__gc", release}});
   lua_pushboolean(L, false);
   lua_setfield(L, -2, "__metatable");
-  pushWeakTable(L);
+  lua::pushWeakTable(L, lua::Weak::Values);
   lua_setfield(L, LUA_REGISTRYINDEX, kHandles);
 }
 

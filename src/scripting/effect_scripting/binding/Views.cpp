@@ -1,5 +1,6 @@
 #include "scripting/effect_scripting/binding/Binding.h"
 #include "scripting/effect_scripting/binding/Objects.h"
+#include "scripting/lua/Tables.h"
 
 // The classes that point at script values without keeping them alive: views at their delegates, animation
 // controllers at their listeners. That link is all their state, so they exist in the binding only.
@@ -45,7 +46,7 @@ int addListener(lua_State* L) {
 int getListenerCount(lua_State* L) {
   const int links = pushLinksOf<AnimControllerBase>(L);
   lua_Integer count = 0;
-  for (lua_pushnil(L); lua_next(L, links); lua_pop(L, 1)) ++count;
+  lua::forEachEntry(L, links, [&](int, int) { ++count; });
   return answer(L, count);
 }
 

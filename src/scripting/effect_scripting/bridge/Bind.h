@@ -136,7 +136,7 @@ auto evaluate(lua_State* L, [[maybe_unused]] int first, std::index_sequence<I...
   try {
     return std::apply(F, Parameters<F>{read<std::tuple_element_t<I, Parameters<F>>>(L, first + I)...});
   } catch (const std::exception& error) {
-    raise(L, error.what());
+    lua::raise(L, error.what());
   }
 }
 

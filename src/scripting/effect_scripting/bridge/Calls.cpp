@@ -1,17 +1,10 @@
 #include "scripting/effect_scripting/bridge/Calls.h"
 
 #include <climits>
-#include <cstdlib>
 
 #include "scripting/lua/Stack.h"
 
 namespace vexa::effects {
-
-void raise(lua_State* L, std::string_view text) {
-  lua::pushText(L, text);
-  lua_error(L);
-  std::abort();  // lua_error throws, but is not declared so.
-}
 
 int argumentCount(lua_State* L) {
   int count = lua_gettop(L);
@@ -20,11 +13,7 @@ int argumentCount(lua_State* L) {
 }
 
 void callMethod(lua_State* L, int object, const char* name, int arguments, int results) {
-  object = lua_absindex(L, object);
-  if (lua_getfield(L, object, name) == LUA_TNIL) {
-    luaL_error(L, "attempt to call a nil value (method '%s')", name);
-  }
-  lua_pushvalue(L, object);
+  if (!lua::pushMethod(L, object, name)) luaL_error(L, "attempt to call a nil value (method '%s')", name);
   lua_rotate(L, -arguments - 2, 2);
   lua_call(L, arguments + 1, results);
 }
@@ -41,12 +30,6 @@ int callWithArguments(lua_State* L, int first) {
   lua_insert(L, first);
   lua_call(L, lua_gettop(L) - first, LUA_MULTRET);
   return lua_gettop(L) - first + 1;
-}
-
-void printLine(lua_State* L, std::string_view line) {
-  lua_getglobal(L, "print");
-  lua::pushText(L, line);
-  lua_call(L, 1, 0);
 }
 
 void pushPath(lua_State* L, std::initializer_list<const char*> path) {

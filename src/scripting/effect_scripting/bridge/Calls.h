@@ -3,15 +3,12 @@
 #include <initializer_list>
 #include <string_view>
 
-#include <lua.hpp>
+#include "scripting/lua/Call.h"
 
-// The idioms that modules written against the Lua API repeat. All of them may raise.
+// The idioms that the support modules and the binding repeat. All of them may raise.
 namespace vexa::effects {
 
 using Functions = std::initializer_list<luaL_Reg>;
-
-// Raises exactly this text, with no position in front.
-[[noreturn]] void raise(lua_State* L, std::string_view text);
 
 // The number of arguments of the running function, not counting nils at the end.
 int argumentCount(lua_State* L);
@@ -24,9 +21,6 @@ void callIfPresent(lua_State* L, int object, const char* name, int arguments = 0
 // Calls the function on top of the stack with the running function's arguments from `first` on, and gives
 // the number of its results, which are then on top.
 int callWithArguments(lua_State* L, int first);
-
-// Writes a line through the script's own `print`.
-void printLine(lua_State* L, std::string_view line);
 
 // Pushes a global followed through its fields: {"engine", "World"} is `engine.World`.
 void pushPath(lua_State* L, std::initializer_list<const char*> path);

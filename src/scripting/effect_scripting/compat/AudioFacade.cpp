@@ -1,6 +1,6 @@
 #include "scripting/effect_scripting/bridge/Calls.h"
 #include "scripting/effect_scripting/compat/Modules.h"
-#include "scripting/effect_scripting/library/Text.h"
+#include "scripting/lua/Ascii.h"
 
 namespace vexa::effects {
 namespace {
@@ -60,7 +60,7 @@ int getInstance(lua_State* L) {
 void openAudioFacade(lua_State* L) {
   pushGlobalTable(L, "audio");
   luaL_getsubtable(L, -1, "AudioEngine");
-  for (const char* name : kForwarded) setClosure(L, name, forward, capitalized(name));
+  for (const char* name : kForwarded) setClosure(L, name, forward, ascii::capitalized(name));
   setFunctions(
       L, {{"getInstance", getInstance}, {"playEffect", playEffect}, {"preloadBackgroundMusic", doNothing}});
 }

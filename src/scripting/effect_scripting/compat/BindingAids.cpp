@@ -1,6 +1,6 @@
 #include "scripting/effect_scripting/bridge/Calls.h"
-#include "scripting/effect_scripting/bridge/Entries.h"
 #include "scripting/effect_scripting/compat/Modules.h"
+#include "scripting/lua/Tables.h"
 
 namespace vexa::effects {
 namespace {
@@ -10,10 +10,9 @@ constexpr int kMostForwardedArguments = 9;
 // Whether an object and a field name were given; says so on the console when not.
 bool namesField(lua_State* L, const char* aid) {
   if (lua_toboolean(L, 1) && lua_toboolean(L, 2)) return true;
-  lua_getglobal(L, "print");
   lua_pushfstring(L, "binding.%s, field name not found!", aid);
   lua_pushvalue(L, 2);
-  lua_call(L, 2, 0);
+  lua::printValues(L, 2);
   return false;
 }
 
@@ -47,14 +46,14 @@ constexpr int kSuperClass = 2;
 constexpr int kPropertyName = 3;
 
 void addForwarders(lua_State* L, int operations) {
-  forEachEntry(L, operations, [L](int key, int value) {
+  lua::forEachEntry(L, operations, [L](int key, int value) {
     if (!lua_isfunction(L, value)) return;
     lua_pushvalue(L, key);
     if (lua_gettable(L, kSubClass) != LUA_TNIL) return;
     lua_pushvalue(L, key);
     lua_pushvalue(L, kPropertyName);
     lua_pushcclosure(L, forwardToHeldObject, 2);
-    setEntry(L, kSubClass, key, lua_gettop(L));
+    lua::setEntry(L, kSubClass, key, lua_gettop(L));
   });
 }
 

@@ -1,7 +1,7 @@
 #include "scripting/effect_scripting/bridge/Calls.h"
-#include "scripting/effect_scripting/bridge/Entries.h"
 #include "scripting/effect_scripting/compat/Director.h"
 #include "scripting/effect_scripting/compat/Modules.h"
+#include "scripting/lua/Tables.h"
 
 namespace vexa::effects {
 namespace {
@@ -14,7 +14,7 @@ int makeClass(lua_State* L) {
   lua_settop(L, kFields);
   lua_newtable(L);
   if (lua_toboolean(L, kFields)) {
-    forEachEntry(L, kFields, [L](int key, int value) { setEntry(L, kClass, key, value); });
+    lua::forEachEntry(L, kFields, [L](int key, int value) { lua::setEntry(L, kClass, key, value); });
   }
   lua_pushvalue(L, kName);
   lua_setfield(L, kClass, "XClassName");

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
 #include "scripting/effect_scripting/bridge/Calls.h"
-#include "scripting/effect_scripting/bridge/Entries.h"
 #include "scripting/effect_scripting/compat/Director.h"
 #include "scripting/effect_scripting/compat/Modules.h"
+#include "scripting/lua/Tables.h"
 
 namespace vexa::effects {
 namespace {
@@ -55,7 +55,7 @@ int retainDelegate(lua_State* L) {
 
 int retainListener(lua_State* L) {
   lua_settop(L, 2);
-  setEntry(L, 1, 2, 2);
+  lua::setEntry(L, 1, 2, 2);
   return callOriginal(L);
 }
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "scripting/effect_scripting/bridge/Bind.h"
-#include "scripting/effect_scripting/bridge/Entries.h"
 #include "scripting/effect_scripting/library/Modules.h"
+#include "scripting/lua/Tables.h"
 
 // Nothing here recurses, so no depth of nesting can exhaust the C++ stack.
 namespace vexa::effects {
@@ -47,7 +47,7 @@ class DeepComparison {
 
   bool entriesMayMatch(int table, int other) {
     bool same = true;
-    forEachEntry(L, table, [&](int key, int value) {
+    lua::forEachEntry(L, table, [&](int key, int value) {
       if (!same) return;
       lua_pushvalue(L, key);
       lua_gettable(L, other);
@@ -70,8 +70,8 @@ class DeepComparison {
   bool isNewPair(int a, int b) {
     const lua::StackGuard guard(L);
     lua_pushvalue(L, a);
-    if (lua_rawget(L, met_) == LUA_TNIL) setEntry(L, met_, a, newTable());
-    return addToSet(L, lua_gettop(L), b);
+    if (lua_rawget(L, met_) == LUA_TNIL) lua::setEntry(L, met_, a, newTable());
+    return lua::addToSet(L, lua_gettop(L), b);
   }
 
   lua_State* L;
@@ -91,7 +91,7 @@ int equal(lua_State* L) {
 int count(lua_State* L) {
   lua_settop(L, 2);
   lua_Integer matches = 0;
-  forEachEntry(L, 1, [&](int, int value) { matches += DeepComparison(L).equal(value, 2); });
+  lua::forEachEntry(L, 1, [&](int, int value) { matches += DeepComparison(L).equal(value, 2); });
   return answer(L, matches);
 }
 
@@ -99,7 +99,7 @@ int count(lua_State* L) {
 int dump(lua_State* L) {
   constexpr int kPrinted = 3;
   if (lua_isnoneornil(L, 1)) {
-    printLine(L, "nil");
+    lua::printLine(L, "nil");
     return 0;
   }
   luaL_checktype(L, 1, LUA_TTABLE);
@@ -107,7 +107,7 @@ int dump(lua_State* L) {
   lua_settop(L, lua_isnoneornil(L, kPrinted) ? kPrinted - 1 : kPrinted);
   if (lua_isnone(L, kPrinted)) lua_newtable(L);
   luaL_checktype(L, kPrinted, LUA_TTABLE);
-  addToSet(L, kPrinted, 1);
+  lua::addToSet(L, kPrinted, 1);
 
   lua_pushvalue(L, 1);
   lua_pushnil(L);
@@ -120,12 +120,12 @@ int dump(lua_State* L) {
       continue;
     }
     const auto label = std::string(indent, '\t') + lua::toText(L, -2);
-    if (lua_istable(L, -1) && addToSet(L, kPrinted, lua_gettop(L))) {
-      printLine(L, label);
+    if (lua_istable(L, -1) && lua::addToSet(L, kPrinted, lua_gettop(L))) {
+      lua::printLine(L, label);
       lua_pushnil(L);
       ++indent;
     } else {
-      printLine(L, label + '\t' + lua::toText(L, -1));
+      lua::printLine(L, label + '\t' + lua::toText(L, -1));
       lua_pop(L, 1);
     }
   }

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "scripting/effect_scripting/bridge/Bind.h"
-#include "scripting/effect_scripting/bridge/Entries.h"
 #include "scripting/effect_scripting/library/Modules.h"
+#include "scripting/lua/Tables.h"
 
 namespace vexa::effects {
 namespace {
@@ -58,18 +58,18 @@ void removeKey(lua_State* L, int key) {
 }
 
 int clear(lua_State* L) {
-  forEachEntry(L, kTable, [L](int key, int) { removeKey(L, key); });
+  lua::forEachEntry(L, kTable, [L](int key, int) { removeKey(L, key); });
   return 0;
 }
 
 int countKeys(lua_State* L) {
   lua_Integer count = 0;
-  forEachEntry(L, kTable, [&](int, int) { ++count; });
+  lua::forEachEntry(L, kTable, [&](int, int) { ++count; });
   return answer(L, count);
 }
 
 int merge(lua_State* L) {
-  forEachEntry(L, kOther, [L](int key, int value) { setEntry(L, kTable, key, value); });
+  lua::forEachEntry(L, kOther, [L](int key, int value) { lua::setEntry(L, kTable, key, value); });
   return 0;
 }
 
@@ -77,7 +77,7 @@ template <bool kKeys>
 int list(lua_State* L) {
   lua_settop(L, kTable);
   lua_newtable(L);
-  forEachEntry(L, kTable, [L](int key, int value) {
+  lua::forEachEntry(L, kTable, [L](int key, int value) {
     lua_pushvalue(L, kKeys ? key : value);
     appendTo(L, kTable + 1);
   });
@@ -136,7 +136,7 @@ int removeByValue(lua_State* L) {
 // Calls the script's function for each entry, and `use(key, result)` with what it gives.
 int callForEach(lua_State* L, auto use) {
   lua_settop(L, kOther);
-  forEachEntry(L, kTable, [&](int key, int value) {
+  lua::forEachEntry(L, kTable, [&](int key, int value) {
     for (const int index : {kOther, value, key}) lua_pushvalue(L, index);
     lua_call(L, 2, 1);
     use(key, lua_gettop(L));
@@ -149,7 +149,7 @@ int walk(lua_State* L) {
 }
 
 int map(lua_State* L) {
-  return callForEach(L, [L](int key, int result) { setEntry(L, kTable, key, result); });
+  return callForEach(L, [L](int key, int result) { lua::setEntry(L, kTable, key, result); });
 }
 
 int filter(lua_State* L) {
@@ -164,9 +164,9 @@ int unique(lua_State* L) {
   lua_settop(L, kTable);
   lua_newtable(L);
   lua_newtable(L);
-  forEachEntry(L, kTable, [&](int key, int value) {
-    if (!addToSet(L, kSeen, value)) return;
-    asArray ? appendTo(L, kResult) : setEntry(L, kResult, key, value);
+  lua::forEachEntry(L, kTable, [&](int key, int value) {
+    if (!lua::addToSet(L, kSeen, value)) return;
+    asArray ? appendTo(L, kResult) : lua::setEntry(L, kResult, key, value);
   });
   return 1;
 }

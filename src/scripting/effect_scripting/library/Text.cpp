@@ -8,32 +8,12 @@ namespace vexa::effects {
 namespace {
 
 constexpr double kLargestText = 64 << 20;
-constexpr char kCaseDistance = 'a' - 'A';
 
 void checkSize(double size) {
   if (size > kLargestText) throw std::length_error("resulting string too large");
 }
 
-char toUpper(char c) {
-  return isLower(c) ? c - kCaseDistance : c;
-}
-
 }  // namespace
-
-std::string lowered(std::string text) {
-  for (char& c : text) c = isUpper(c) ? c + kCaseDistance : c;
-  return text;
-}
-
-std::string uppered(std::string text) {
-  std::ranges::transform(text, text.begin(), toUpper);
-  return text;
-}
-
-std::string capitalized(std::string text) {
-  if (!text.empty()) text.front() = toUpper(text.front());
-  return text;
-}
 
 std::string repeated(std::string_view text, double count) {
   if (text.empty() || std::isnan(count) || count < 1) return {};

@@ -5,33 +5,11 @@
 #include <string_view>
 #include <utility>
 
-// Plain operations on byte strings. Letters are those of ASCII, whatever the locale. An operation whose
-// result would be absurdly large throws std::length_error.
+#include "scripting/lua/Ascii.h"
+
+// Plain operations on byte strings. An operation whose result would be absurdly large throws
+// std::length_error.
 namespace vexa::effects {
-
-constexpr bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-constexpr bool isLower(char c) {
-  return c >= 'a' && c <= 'z';
-}
-
-constexpr bool isUpper(char c) {
-  return c >= 'A' && c <= 'Z';
-}
-
-constexpr bool isLetter(char c) {
-  return isLower(c) || isUpper(c);
-}
-
-constexpr bool isLetterOrDigit(char c) {
-  return isLetter(c) || isDigit(c);
-}
-
-std::string lowered(std::string text);
-std::string uppered(std::string text);
-std::string capitalized(std::string text);
 
 // `count` is rounded down; less than 1 gives the empty text.
 std::string repeated(std::string_view text, double count);

@@ -38,7 +38,7 @@ std::string textToHtml(Text text) {
 std::tuple<std::string, lua_Integer> encodeUrl(Text text) {
   std::string result;
   for (const char c : replaced(text, "\n", "\r\n")) {
-    if (isLetterOrDigit(c) || c == '.' || c == '-') {
+    if (ascii::isLetterOrDigit(c) || c == '.' || c == '-') {
       result += c;
     } else {
       result += c == ' ' ? "+" : fmt::format("%{:02X}", static_cast<unsigned char>(c));

@@ -134,11 +134,11 @@ int pushFromArguments(lua_State* L, Kind kind) {
 }
 
 void raiseWrongType(lua_State* L, Kind kind, std::string_view typeName) {
-  raise(L, fmt::format("{}() 错误的参数类型 {}", typeOf(kind).name, typeName));
+  lua::raise(L, fmt::format("{}() 错误的参数类型 {}", typeOf(kind).name, typeName));
 }
 
 void raiseWrongCount(lua_State* L, Kind kind, int count) {
-  raise(L, fmt::format("{}() 错误的参数个数 {}", typeOf(kind).name, count));
+  lua::raise(L, fmt::format("{}() 错误的参数个数 {}", typeOf(kind).name, count));
 }
 
 }  // namespace vexa::effects

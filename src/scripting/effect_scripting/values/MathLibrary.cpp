@@ -76,7 +76,8 @@ int castRay(lua_State* L) {
   const int count = argumentCount(L);
   if (count != 2 && count != 4) return 0;
   lua_settop(L, count);
-  if (count == 4) printLine(L, "您应该使用 local start, end_ = XG_CastRay(viewport, vec3) 的方式以提高性能");
+  if (count == 4)
+    lua::printLine(L, "您应该使用 local start, end_ = XG_CastRay(viewport, vec3) 的方式以提高性能");
 
   lua_getglobal(L, kEngineRayCast);
   lua_pushvalue(L, 1);

@@ -38,7 +38,7 @@ int serve(lua_State* L) {
   const Kind left = kindOf(L, 1);
   const Kind right = kindOf(L, 2);
   if ((Pairings::apply(L, left, right) || ...)) return 1;
-  raise(L, fmt::format("Illegal operation: {} {} {}", typeName(L, 1), kSymbol, typeName(L, 2)));
+  lua::raise(L, fmt::format("Illegal operation: {} {} {}", typeName(L, 1), kSymbol, typeName(L, 2)));
 }
 
 // Every type accepts the same products, so it does not matter whose handler serves one.

@@ -5,7 +5,7 @@ namespace vexa::effects {
 namespace {
 
 [[noreturn]] void refuseArguments(lua_State* L, Kind kind, int count) {
-  if (kind == Kind::Vector2) raise(L, "XVECTOR2 构造参数错误");
+  if (kind == Kind::Vector2) lua::raise(L, "XVECTOR2 构造参数错误");
   if (count != 1) raiseWrongCount(L, kind, count);
   raiseWrongType(L, kind,
                  kind == Kind::Vector3 ? typeName(L, kFirstArgument) : luaL_typename(L, kFirstArgument));

@@ -1,4 +1,4 @@
-#include "scripting/debugger/Entries.h"
+#include "scripting/debugger/SortedEntries.h"
 
 #include <algorithm>
 #include <string_view>
@@ -38,7 +38,8 @@ Key describeTop(lua_State* L, lua_Integer index) {
 
 }  // namespace
 
-Entries::Entries(lua_State* L, int table, bool holes) : L(L), copy_(lua_gettop(L) + 1), keys_(copy_ + 1) {
+SortedEntries::SortedEntries(lua_State* L, int table, bool holes)
+    : L(L), copy_(lua_gettop(L) + 1), keys_(copy_ + 1) {
   lua_newtable(L);
   lua_newtable(L);
   std::vector<Key> keys;
@@ -63,7 +64,7 @@ Entries::Entries(lua_State* L, int table, bool holes) : L(L), copy_(lua_gettop(L
   }
 }
 
-void Entries::push(lua_Integer position) const {
+void SortedEntries::push(lua_Integer position) const {
   if (inList(position)) {
     lua_pushinteger(L, position + 1);
   } else {

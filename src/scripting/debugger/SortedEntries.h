@@ -8,10 +8,10 @@ namespace vexa::debugger {
 
 // A table's entries in the order they are written: its list, then the other keys sorted (numbers, texts, the
 // rest). They are copied to two tables that the constructor pushes, so the original may change meanwhile.
-class Entries {
+class SortedEntries {
  public:
   // With `holes` the list goes on past missing values, unless that would make it mostly holes.
-  Entries(lua_State* L, int table, bool holes);
+  SortedEntries(lua_State* L, int table, bool holes);
 
   lua_Integer size() const { return listSize_ + std::ssize(others_); }
   bool inList(lua_Integer position) const { return position < listSize_; }
