@@ -137,6 +137,8 @@ TEST_F(Console, ReadsPayloadsAsBoundedDataOnly) {
 TEST_F(Console, SendsMessagesAndOutputWhereTheOptionsSay) {
   host("options = {verbose = false, handler = function(text) print('handled', text) end}");
   check({{"output stdout r", kOk, "OUTPUT stdout r\n"}});
+  host("options = nil");
+  check({{"output stdout c", kOk, "OUTPUT stdout c\n", "Stream stdout redirected"}});
   host("options = {verbose = function(text) print('said', text) end}");
   check({{"exec f()", "204 Output stdout 1\nx" + kOk, "EXEC f()\n", "said\tx|handled\tx"},
          {"output stderr r", kBad, "OUTPUT stderr r\n", "said\tUnknown error",

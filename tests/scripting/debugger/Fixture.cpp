@@ -31,7 +31,7 @@ constexpr const char* kSetUp = R"(
 
 }  // namespace
 
-Fixture::Fixture() {
+Fixture::Fixture(lua_State* state) : L(state ? state : stock) {
   preloadTorvix(L);
   EXPECT_EQ(host(kSetUp), "");
 }

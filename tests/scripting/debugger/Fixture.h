@@ -15,7 +15,8 @@ namespace vexa::debugger {
 // Its Lua code sees `torvix`, `socket`, `ide` and `link` (the two ends), and `printed` (every printed line).
 class Fixture : public testing::Test {
  protected:
-  Fixture();
+  // In a stock state of its own, or in one that outlives it.
+  explicit Fixture(lua_State* state = nullptr);
 
   // Runs a chunk that the agent never stops in; gives its results joined by tabs, or its error.
   std::string host(std::string_view source);
@@ -29,7 +30,8 @@ class Fixture : public testing::Test {
   // A whole session: start, the commands, the script. Its results are left in `result`.
   std::string debug(std::string_view source, std::string_view commands);
 
-  const lua::State L;
+  const lua::State stock;
+  lua_State* const L;
   std::string result;
 
  private:

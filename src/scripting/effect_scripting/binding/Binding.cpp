@@ -1,5 +1,6 @@
 #include "scripting/effect_scripting/binding/Binding.h"
 
+#include "scripting/effect_scripting/binding/EventThread.h"
 #include "scripting/effect_scripting/binding/Objects.h"
 
 namespace vexa::effects {
@@ -42,8 +43,8 @@ int warn(lua_State* L) {
 
 void bindInstance(lua_State* L) {
   defineClass<Engine>(L, "Engine",
-                      {{"Tick", bind<&Engine::tick>},
-                       {"Click", bind<&Engine::click>},
+                      {{"Tick", EventThread::sending<bind<&Engine::tick>>},
+                       {"Click", EventThread::sending<bind<&Engine::click>>},
                        {"GetDeltaTime", bind<&Engine::frameSeconds>},
                        {"CreateWorld", bind<&Engine::createWorld>},
                        {"DeleteWorld", bind<&Engine::deleteWorld>},

@@ -1,9 +1,8 @@
 #include "scripting/effect_scripting/binding/Binding.h"
-#include "scripting/effect_scripting/binding/EnterScript.h"
+#include "scripting/effect_scripting/binding/EventThread.h"
 #include "scripting/effect_scripting/binding/Objects.h"
 #include "scripting/effect_scripting/engine/Blueprint.h"
 #include "scripting/lua/Reference.h"
-#include "scripting/lua/State.h"
 
 namespace vexa::effects {
 
@@ -46,13 +45,13 @@ class Effect : public Listener {
 };
 
 void tickEveryFrame(lua_State* L, const Shared<Effect>& effect) {
-  effect->registerHandler(kTickEvent,
-                          [weak = std::weak_ptr(effect), main = lua::mainThread(L)](const Event&) {
-                            enterScript(main, [effect = weak.lock()](lua_State* L) {
-                              push(L, engineOf(L)->frameSeconds());
-                              effect->call(L, "onEventTick", 1);
-                            });
-                          });
+  const auto onTick = [weak = std::weak_ptr(effect), &thread = EventThread::of(L)](const Event&) {
+    thread.enter([effect = weak.lock()](lua_State* L) {
+      push(L, engineOf(L)->frameSeconds());
+      effect->call(L, "onEventTick", 1);
+    });
+  };
+  effect->registerHandler(kTickEvent, onTick);
   engineOf(L)->dispatcher->add(effect, nullptr);
 }
 
