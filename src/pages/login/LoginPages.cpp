@@ -8,6 +8,7 @@
 #include "pages/login/biz/normal/NormalLoginPage.h"
 #include "pages/login/biz/onestep/OneStepLoginPage.h"
 #include "pages/login/biz/privacy/PrivacyDialogs.h"
+#include "pages/login/biz/profile/ChangeSexPage.h"
 #include "pages/login/biz/profile/EditProfileInfoPage.h"
 #include "pages/login/biz/welcome/WelcomePage.h"
 #include "pages/util/PreloadRequire.h"

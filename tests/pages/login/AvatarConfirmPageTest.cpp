@@ -101,6 +101,15 @@ TEST_F(GeneratedAvatar, SavesInEditModeAndLeavesWithTheRecorder) {
   }
 }
 
+TEST_F(GeneratedAvatar, StopsWaitingWhenTheHostReturnsToTheRecorder) {
+  open();
+  phone.post("GOTO_RECORD_AVATAR");
+  phone.wait(4);
+  EXPECT_THAT(phone.pages(), IsEmpty());
+  EXPECT_FALSE(phone.isLoading());
+  EXPECT_THAT(phone.api.sent(kResult), IsEmpty());
+}
+
 TEST_F(GeneratedAvatar, IsTheFormWhenTheRecorderWasSkipped) {
   phone.open(kPage);
   EXPECT_TRUE(phone.sees("选择性别"));

@@ -44,6 +44,9 @@ TEST_F(ProfileForm, NeedsANameASexAndItsConfirmationOnce) {
   EXPECT_EQ(sent["smsToken"], "T");
   EXPECT_EQ(sent["oneKeyToken"], Value());
 
+  EXPECT_THAT(phone.analytics.uploaded("login_profile_pv"),
+              ElementsAre(Map{{"profile", "shoot"}, {"source", "register"}}));
+
   phone.api.succeed(kRegister, Map{{"userId", "7"}, {"sessionId", "s"}});
   EXPECT_TRUE(phone.session.isSignedIn());
   EXPECT_THAT(phone.pages(), ElementsAre("MainFrame"));
@@ -113,6 +116,12 @@ TEST_F(ProfileForm, ShowsTheOwnProfileInEditMode) {
 
   phone.tap("nav_back.png");
   EXPECT_FALSE(phone.preferences.contains("EditProfileMainView"));
+}
+
+TEST_F(ProfileForm, ShowsAnAvatarThatTheServerNamesByItsId) {
+  phone.open(kPage, {{"scene", kSceneUpdate}});
+  phone.api.succeed("/profile/info", Map{{"profile", Map{{"sex", "F"}, {"avatarBgUrl", "ABCDEF"}}}});
+  EXPECT_TRUE(phone.seesImage("/AB/CD/ABCDEF_L.jpg"));
 }
 
 TEST_F(ProfileForm, NicknameSheetSavesOnlyANameThatTheServerTakes) {

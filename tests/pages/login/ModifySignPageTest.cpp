@@ -12,6 +12,7 @@ constexpr auto kEdit = "/vexa/user/profile/edit";
 TEST_F(SignatureSheet, OnlyReportsTheTextDuringRegistration) {
   phone.open(kPage, {{"sign", "你"}});
   phone.type("好");
+  phone.enter();
   phone.tap("确认");
   EXPECT_THAT(phone.events(), ElementsAre(IsEvent("ModifySign_save", Map{{"sign", "你好"}})));
   EXPECT_THAT(phone.api.sent(), IsEmpty());

@@ -87,6 +87,20 @@ TEST(Welcome, LeadsToOneTapOnlyOnceTheNumberHasCome) {
   EXPECT_THAT(phone.analytics.uploaded("login_welcome_click_button"), SizeIs(2));
 }
 
+TEST(CarrierConsent, StoresNothingAndAnswersOnlyAnOpenerThatAsks) {
+  SignInPhone phone;
+  for (const auto* exit : {"100,60", "不同意", "同意"}) {
+    phone.open("login/PrivacyPhoneView.lua", {{"source", "《条款》"}, {"link", "https://x/terms"}});
+    phone.tap("《条款》");
+    EXPECT_EQ(phone.gotos().back().parameters["url"], "https://x/terms");
+    phone.tap(exit);
+    EXPECT_THAT(phone.pages(), IsEmpty()) << exit;
+  }
+  EXPECT_THAT(phone.events(), IsEmpty());
+  EXPECT_THAT(phone.toasts(), IsEmpty());
+  EXPECT_FALSE(phone.preferences.contains("VEXA_AGREEE_PRIVACY"));
+}
+
 TEST(SmsSignIn, SendsOneCodeAMinuteToAWholeNumber) {
   SignInPhone phone;
   phone.open(kSmsPage);
@@ -125,6 +139,26 @@ TEST(SmsSignIn, AsksForConsentThenEntersTheApp) {
   EXPECT_EQ(phone.session.userId(), "7");
   EXPECT_THAT(phone.events(), Contains(IsEvent("CloseLogin")));
   EXPECT_THAT(phone.pages(), ElementsAre("MainFrame"));
+}
+
+TEST(SmsSignIn, NeedsACodeAndShowsARefusalOnce) {
+  for (const auto& device : {Device::ios(), Device::android()}) {
+    SignInPhone phone(device);
+    phone.open(kSmsPage);
+    phone.tap("black_check_unchecked.png");
+    phone.tap("登录");
+    EXPECT_THAT(phone.toasts(), ElementsAre("请输入验证码"));
+    phone.wait(2);
+
+    phone.tap("请输入验证码");
+    phone.type("12345678");
+    phone.tap("登录");
+    EXPECT_EQ(phone.api.last(kBySms)["smsCode"], "123456");
+    phone.api.fail(kBySms, "验证码错误");
+    const auto toasts = phone.toastDetails();
+    ASSERT_THAT(toasts, SizeIs(1));
+    EXPECT_EQ(toasts[0].seconds, device.isIos() ? 2 : 1);
+  }
 }
 
 TEST(SmsSignIn, HandsANewNumbersTokenToTheRecorder) {
@@ -183,6 +217,33 @@ TEST(OneTapSignIn, SpeaksEachCarriersLanguage) {
     EXPECT_EQ(sent["source"], carrier.code);
     EXPECT_EQ(sent["accessCode"], carrier.accessCode);
   }
+}
+
+TEST(OneTapSignIn, GoesWhereTheServersRefusalLeads) {
+  SignInPhone phone;
+  phone.open(kOneTapPage);
+  phone.reportNumber();
+  phone.tap("black_check_unchecked2.png");
+  const auto refuse = [&](int code, const Value& data = {}) {
+    phone.tap("一键本机号码登录");
+    phone.authorise("not JSON");
+    phone.api.fail(kByCarrier, "不行", code, data);
+    EXPECT_FALSE(phone.isLoading());
+  };
+
+  refuse(1);
+  EXPECT_THAT(phone.toasts(), ElementsAre("不行"));
+
+  refuse(40066, Map{{"oneKeyToken", "K"}, {"smsToken", "T"}, {"skipShoot", 1}});
+  const Map recorder = phone.gotos().back().parameters;
+  const Map next = Goto::parse(recorder["goto"].text()).value().parameters;
+  EXPECT_EQ(recorder["canJump"], 1);
+  EXPECT_EQ(next["oneKeyToken"], "K");
+  EXPECT_EQ(next["smsToken"], Value());
+
+  refuse(40067);
+  EXPECT_THAT(phone.pages(), ElementsAre(kOneTapPage, kSmsPage));
+  EXPECT_THAT(phone.toasts(), IsEmpty());
 }
 
 TEST(OneTapSignIn, FetchesAgainAfterAFailureOrAnUnknownCarrier) {

@@ -1,6 +1,6 @@
 #include "host/ui/Wheel.h"
 #include "pages/login/LoginPages.h"
-#include "pages/login/biz/birthday/Date.h"
+#include "pages/login/biz/birthday/Constellation.h"
 #include "support/pages/PageTest.h"
 
 namespace vexa::test {

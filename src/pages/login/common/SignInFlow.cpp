@@ -18,11 +18,13 @@ void enterApp(PageContext& context, const Answer& answer) {
   context.window.openAndCloseSelf(LuaWidgets::gotoNativeString("MainFrame"));
 }
 
-void startRegistration(PageContext& context, const Answer& answer, std::string_view tokenKey) {
-  const auto token = Map().put(tokenKey, readText(answer.data()[tokenKey]));
+void startRegistration(PageContext& context, const Answer& answer, Proof proof) {
+  const auto result = SignInResult::from(answer.data());
+  const auto token =
+      proof == Proof::Sms ? Map{{"smsToken", result.smsToken}} : Map{{"oneKeyToken", result.oneKeyToken}};
   context.openNative("goto_avatar_record",
                      {{"scene", kSceneRegister},
-                      {"canJump", SignInResult::from(answer.data()).skipShoot},
+                      {"canJump", result.skipShoot},
                       {"canBack", 0},
                       {"goto", context.LuaWidgets.gotoLuaString("AvatarConfirmPage.lua", token)}});
 }

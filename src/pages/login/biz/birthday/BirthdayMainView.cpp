@@ -1,5 +1,7 @@
 #include "pages/login/biz/birthday/BirthdayMainView.h"
 
+#include "pages/login/biz/birthday/Constellation.h"
+
 namespace vexa::login {
 namespace {
 

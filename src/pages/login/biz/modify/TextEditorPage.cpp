@@ -17,10 +17,10 @@ constexpr double kIosFallShortfall = 35;
 }  // namespace
 
 void TextEditorPage::build(const Form& form) {
-  sheet_ = make<BottomSheet>(bound([this] { window().close(); }));
-  sheet_->panel->onClick(bound([this] { edit_->dismissKeyboard(); }))
-      ->addViews({sheet_->heading(form.title, form.line), fieldCard(form), confirmButton()});
-  contentView = sheet_->contentView;
+  halfContainer_ = make<BottomSheet>(bound([this] { window().close(); }));
+  halfContainer_->panel->onClick(bound([this] { edit_->dismissKeyboard(); }))
+      ->addViews({halfContainer_->heading(form.title, form.line), fieldCard(form), confirmButton()});
+  contentView = halfContainer_->contentView;
 
   edit_->text(param(form.key).toText());
   context().viewAppear(bound([this] { raiseKeyboard(); }));
@@ -64,7 +64,7 @@ void TextEditorPage::keyboardChanged(bool showing, double height) {
 
   const double rise = keyboardHeight_ - (context().IS_IOS ? kIosRiseShortfall : 0);
   const double fall = keyboardHeight_ - (context().IS_IOS ? kIosFallShortfall : 0);
-  sheet_->panel->animateTo({.offset = Point{0, showing ? -rise : fall - rise}});
+  halfContainer_->panel->animateTo({.offset = Point{0, showing ? -rise : fall - rise}});
 }
 
 }  // namespace vexa::login

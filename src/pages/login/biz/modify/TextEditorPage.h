@@ -33,7 +33,7 @@ class TextEditorPage : public BaseEntryFile {
   void raiseKeyboard();
   void keyboardChanged(bool showing, double height);
 
-  Ref<BottomSheet> sheet_;
+  Ref<BottomSheet> halfContainer_;
   double keyboardHeight_ = 0;
   bool keyboardShowing_ = false;
 };

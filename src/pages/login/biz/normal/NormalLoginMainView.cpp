@@ -1,6 +1,7 @@
 #include "pages/login/biz/normal/NormalLoginMainView.h"
 
 #include "host/services/Settings.h"
+#include "pages/login/biz/privacy/Consent.h"
 #include "pages/login/common/LoginViews.h"
 
 namespace vexa::login {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/ui/TextField.h"
-#include "pages/login/biz/privacy/Consent.h"
+#include "pages/login/biz/privacy/ConsentRow.h"
 
 namespace vexa::login {
 

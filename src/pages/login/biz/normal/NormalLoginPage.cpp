@@ -1,6 +1,7 @@
 #include "pages/login/biz/normal/NormalLoginPage.h"
 
 #include "host/services/Preferences.h"
+#include "pages/login/biz/privacy/Consent.h"
 #include "pages/login/common/SignInFlow.h"
 
 namespace vexa::login {
@@ -60,7 +61,7 @@ void NormalLoginPage::gotoLogin() {
 void NormalLoginPage::answered(const Answer& answer) {
   window().hideLoading();
   if (answer.success) return enterApp(context(), answer);
-  if (answer.ec() == kNoAccount) return startRegistration(context(), answer, "smsToken");
+  if (answer.ec() == kNoAccount) return startRegistration(context(), answer, Proof::Sms);
   toastMessageOf(context(), answer, context().IS_ANDROID ? 1 : 2);
 }
 

@@ -1,6 +1,7 @@
 #include "pages/login/biz/onestep/OneStepLoginPage.h"
 
 #include "host/services/Preferences.h"
+#include "pages/login/biz/privacy/Consent.h"
 #include "pages/login/common/SignInFlow.h"
 
 namespace vexa::login {

@@ -1,5 +1,6 @@
 #include "pages/login/biz/onestep/OneStepMainView.h"
 
+#include "pages/login/biz/privacy/Consent.h"
 #include "pages/login/common/LoginViews.h"
 #include "pages/widget/LogoWidget.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/login/biz/onestep/SPType.h"
-#include "pages/login/biz/privacy/Consent.h"
+#include "pages/login/biz/privacy/ConsentRow.h"
 
 namespace vexa::login {
 

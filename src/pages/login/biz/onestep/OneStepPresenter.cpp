@@ -50,7 +50,7 @@ void OneStepPresenter::answered(const Answer& answer) {
   window().hideLoading();
   if (answer.success) return enterApp(context(), answer);
   switch (answer.ec()) {
-    case kNoAccount: return startRegistration(context(), answer, "oneKeyToken");
+    case kNoAccount: return startRegistration(context(), answer, Proof::Carrier);
     case kOneTapRefused: return context().openPage("NormalLoginPage.lua?bid=1003649", {}, Transition::None);
     default: return toastMessageOf(context(), answer);
   }

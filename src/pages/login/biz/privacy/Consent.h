@@ -18,22 +18,4 @@ void storeConsent(PageContext& context);
 // Dark text that opens `url` in the host's web container.
 TextRun webLink(const BaseClass& owner, std::string text, const std::string& url);
 
-// A tick box, unticked at first, beside the sentence that it stands for.
-class ConsentRow : public BaseView {
- public:
-  bool isAgreePrivacy = false;
-  Ref<Label> agreeLabel;
-
-  void autoInit(std::string_view untickedImage);
-  // The sentence names these agreements.
-  void setAgreements(const RichText& links);
-  void tick(bool agreed);
-
- private:
-  void checkImageChanged();
-
-  std::string untickedImage_;
-  Ref<ImageView> box_;
-};
-
 }  // namespace vexa::login

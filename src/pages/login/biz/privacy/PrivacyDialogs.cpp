@@ -7,6 +7,8 @@ namespace vexa::login {
 namespace {
 
 constexpr double kScreenMargin = 22;
+// Nineteen characters, at which no line breaks inside an agreement's title.
+constexpr double kMessageWidth = 272;
 
 }  // namespace
 
@@ -21,7 +23,7 @@ void ConsentCard::autoInit(Action disagree, Action agree, TextRun more) {
 
   card->width(context().kScreenWidth - 2 * kScreenMargin);
   titleLabel->fontSize(20);
-  messageLabel->fontSize(14)->textColor(DARK_0_40)->lines(4)->padding(Insets::xy(10, 0));
+  messageLabel->fontSize(14)->textColor(DARK_0_40)->lines(4)->width(kMessageWidth)->gravity(Gravity::CenterX);
   cancelButton->fontSize(14)->bgColor(WHITE)->border(0.5, white(0, 0.2));
   confirmButton->fontSize(14);
 }

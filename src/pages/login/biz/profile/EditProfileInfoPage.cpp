@@ -1,7 +1,6 @@
 #include "pages/login/biz/profile/EditProfileInfoPage.h"
 
 #include "host/services/Analytics.h"
-#include "pages/widget/ChangeSexWidget.h"
 
 namespace vexa::login {
 
@@ -30,10 +29,6 @@ void EditProfileInfoPage::recordPageView() const {
   context().analytics.upload("login_profile_pv", context().IS_UPDATE
                                                      ? Map{{"source", "edit"}, {"profile", ""}}
                                                      : Map{{"profile", profile}, {"source", "register"}});
-}
-
-void ChangeSexPage::autoInit() {
-  window().addView(make<ChangeSexWidget>());
 }
 
 }  // namespace vexa::login

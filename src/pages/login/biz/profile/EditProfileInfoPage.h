@@ -19,10 +19,4 @@ class EditProfileInfoPage : public BaseEntryFile {
   Ref<EditProfilePresenter> presenter_;
 };
 
-// The dialog in which the form has the sex confirmed.
-class ChangeSexPage : public BaseEntryFile {
- public:
-  void autoInit();
-};
-
 }  // namespace vexa::login

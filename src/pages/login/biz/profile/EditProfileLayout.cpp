@@ -55,7 +55,7 @@ Ref<View> EditProfileMainView::sexBox() {
       .column()
       ->width(kMatch)
       ->marginTop(10)
-      ->padding({14, 14, 14, 14})
+      ->padding(Insets::all(14))
       ->bgColor(WHITE)
       ->cornerRadius(kBarRadius)
       ->addViews({label("选择性别", 15, DARK_0, PF_MEDIUM)->margin({0, 0, 10, 6}), sexWidget_});

@@ -34,7 +34,7 @@ void EditProfileMainView::bindProfile(const UserProfile& profile) {
   form_.bind(profile);
   showForm();
   if (!profile.avatarBgUrl.empty()) {
-    avatar->image(profile.avatarBgUrl);
+    context().avatar(avatar, profile.avatarBgUrl, true);
   } else if (form_.currentSexType) {
     avatar->image(param("avatarUrl").text(form_.currentSexType->imgUrl(context().settings.avatarImageHost)));
   }
