@@ -30,7 +30,7 @@ struct CommentActions {
   OnComment comment;
   // Offers to delete the comment or, where the user may not, to report the post.
   OnComment more;
-  std::function<void(const CommentListItem&)> showAll;
+  std::function<void(const Ref<CommentListItem>&)> showAll;
 };
 
 }  // namespace vexa::feeddetail

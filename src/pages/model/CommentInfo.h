@@ -29,8 +29,9 @@ struct CommentListItem {
   std::vector<CommentInfo> childrenComment;
   // All of its replies, loaded or not.
   int64_t childrenCommentCount = 0;
-  // Of the last replies answer: 1 while more follow.
+  // Of the last replies answer: 1 while more follow, and where the next request goes on.
   std::optional<int64_t> remain;
+  Value untilTime;
 
   static CommentListItem from(const Value& item);
 };

@@ -4,6 +4,7 @@
 #include "pages/model/ShellResult.h"
 #include "pages/publish/PublishConfirmMainView.h"
 #include "pages/publish/PublishConstant.h"
+#include "pages/util/FirstPresent.h"
 
 namespace vexa::publish {
 namespace {
@@ -16,10 +17,6 @@ constexpr int kMostPolls = 100;
 bool jobHasFailed(const Answer& answer) {
   const auto& code = answer.error["errcode"];
   return code == 10000 || code == 10002;
-}
-
-Value orElse(const Value& value, const Value& fallback) {
-  return value.isPresent() ? value : fallback;
 }
 
 }  // namespace
@@ -100,10 +97,9 @@ void PublishConfirmPresenter::onStylised(const Value& data) {
   if (result.resultGuid.empty()) return fail(kStylisingFailed);
 
   cancelTimer();
-  imageUrl_ = result.imgUrl;
   photoGuid_ = result.resultGuid;
   orgGuid_ = result.orgGuid;
-  mainView_->publishMediaView->onImageResult(imageUrl_);
+  mainView_->publishMediaView->onImageResult(result.imgUrl);
 }
 
 void PublishConfirmPresenter::doPublish() {
@@ -124,10 +120,10 @@ Map PublishConfirmPresenter::postParameters() const {
   if (!locationInfoInfo_) return parameters;
 
   const Map& place = *locationInfoInfo_;
-  return parameters.putAll({{"lat", orElse(place["lat"], 0)},
-                            {"lng", orElse(place["lng"], 0)},
-                            {"sid", orElse(place["id"], "")},
-                            {"sname", orElse(place["name"], "")}});
+  return parameters.putAll({{"lat", firstPresent({place["lat"], 0})},
+                            {"lng", firstPresent({place["lng"], 0})},
+                            {"sid", firstPresent({place["id"], ""})},
+                            {"sname", firstPresent({place["name"], ""})}});
 }
 
 void PublishConfirmPresenter::onPublished(const Answer& answer) {
@@ -135,7 +131,7 @@ void PublishConfirmPresenter::onPublished(const Answer& answer) {
   if (!answer.success) return;
 
   events().postTo("lua|native", "FEED_PUBLISH_SUCCESS",
-                  {{"feedId", orElse(answer.data()["post"]["postId"], 0)}});
+                  {{"feedId", firstPresent({answer.data()["post"]["postId"], 0})}});
   context().Toast("发布成功");
   cancelTimer();
   window().close();

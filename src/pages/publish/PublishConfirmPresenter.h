@@ -52,7 +52,6 @@ class PublishConfirmPresenter : public BaseClass {
   // Of the stylised picture; `photoGuid_` is empty until it has arrived.
   std::string photoGuid_;
   std::string orgGuid_;
-  std::string imageUrl_;
   bool publishing_ = false;
 };
 

@@ -44,6 +44,14 @@ TEST_F(DetailSheets, LetThePostsAuthorDeleteAnybodysReply) {
   EXPECT_THAT(phone.texts(), ::testing::IsSupersetOf({"展开4条回复", "69"}));
 }
 
+TEST_F(DetailSheets, TakeADeletedCommentsRepliesOffTheCountToo) {
+  show(post(), {row(comment("mine", "1"), {comment("a1")}, 5), row(comment("b"))});
+  askToDelete("评论mine");
+  phone.api.succeed(kDeleteCommentPath);
+  EXPECT_THAT(comments(), ElementsAre("评论b"));
+  EXPECT_THAT(phone.texts(), Contains("64"));
+}
+
 TEST_F(DetailSheets, DeleteTheOwnPostOnlyOnceConfirmedAndThenCloseThePage) {
   show(post({}, {{"userInfo", user("1")}}));
   for (const auto* choice : {"取消", "删除"}) {

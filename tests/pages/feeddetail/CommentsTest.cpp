@@ -35,6 +35,22 @@ TEST_F(Comments, LoadTheirRepliesPageByPage) {
   EXPECT_THAT(comments(), ::testing::IsSupersetOf({"评论a1", "评论a2", "评论a3"}));
 }
 
+TEST_F(Comments, LoadTheirRepliesFromTheStartAfterARefresh) {
+  const auto first = row(comment("a"), {comment("a1")}, 9);
+  show(post(), {first});
+  phone.tap("展开9条回复");
+  phone.api.succeed(kRepliesPath, page({comment("a2")}, 1).put("untilTime", 2));
+  phone.tap("加载更多");
+  provokeRefresh();
+  phone.api.succeed(kListPath, page({first}));
+  phone.api.succeed(kRepliesPath, page({comment("a3")}, 1).put("untilTime", 3));
+  EXPECT_THAT(comments(), ElementsAre("评论a", "评论a1"));
+
+  phone.tap("展开9条回复");
+  EXPECT_EQ(phone.api.last(kRepliesPath)["index"], 1);
+  EXPECT_TRUE(phone.api.last(kRepliesPath)["untilTime"].isAbsent());
+}
+
 TEST_F(Comments, EndTheIndicatorWhenRepliesFail) {
   show(post(), {row(comment("a"), {comment("a1")}, 9)});
   phone.tap("展开9条回复");

@@ -132,6 +132,15 @@ TEST_F(PostDetail, LeadsToTheAuthorAndOnceASecondToTheChat) {
   EXPECT_FALSE(phone.sees("私聊"));
 }
 
+TEST_F(PostDetail, MarksAnAuthorWhoIsOnline) {
+  for (const Value& status : {Value(1), Value(0), Value()}) {
+    show(post({}, {{"onlineStatus", status}}));
+    const auto dot = phone.viewOf("face2.jpg")->superview()->children().back().view;
+    EXPECT_EQ(dot->isShown(), status == 1) << status;
+    phone.back();
+  }
+}
+
 TEST_F(PostDetail, ShowsTheAuthorAndTheCommentsOfAPostWithoutContent) {
   const Map bare = post();
   bare["source"].map().remove("contentData");

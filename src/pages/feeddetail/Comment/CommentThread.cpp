@@ -26,6 +26,12 @@ Ref<CommentListItem> CommentThread::rowOf(std::string_view commentId) const {
   return number ? rows[*number] : nullptr;
 }
 
+int64_t CommentThread::replyCountOf(std::string_view commentId) const {
+  const auto row = rowOf(commentId);
+  if (!row || row->parentComment.commentId != commentId) return 0;
+  return std::max<int64_t>(row->childrenCommentCount, std::ssize(row->childrenComment));
+}
+
 void CommentThread::remove(std::string_view commentId) {
   const auto row = rowOf(commentId);
   if (!row) return;

@@ -19,6 +19,8 @@ struct CommentThread {
   // The number of the row that holds this comment or reply.
   std::optional<size_t> rowNumberOf(std::string_view commentId) const;
   Ref<CommentListItem> rowOf(std::string_view commentId) const;
+  // All the replies of a top-level comment, loaded or not; a reply has none.
+  int64_t replyCountOf(std::string_view commentId) const;
   // A top-level comment takes its replies with it, and the last one the end row.
   void remove(std::string_view commentId);
 };

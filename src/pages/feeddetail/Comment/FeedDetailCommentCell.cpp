@@ -65,7 +65,7 @@ void FeedDetailCommentCell::fillReplies(const FeedInfo& post, std::optional<size
 void FeedDetailCommentCell::expand() {
   expandedAt_ = item_->childrenComment.size();
   expandButton_->gone(true);
-  actions_.showAll(*item_);
+  actions_.showAll(item_);
 }
 
 }  // namespace vexa::feeddetail

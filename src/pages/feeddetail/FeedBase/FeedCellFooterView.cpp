@@ -46,19 +46,15 @@ void FeedCellFooterView::autoInit(FeedActions actions) {
 }
 
 void FeedCellFooterView::bindData(const Ref<FeedInfo>& post) {
-  content_ = {post, &*post->source.contentData};
-  likeButton_->bindData(content_);
-  commentItem_->resetCount(content_->commentCount);
-  placeCommentItem();
+  const auto& content = *post->source.contentData;
+  likeButton_->bindData({post, &content});
+  commentItem_->resetCount(content.commentCount);
+  commentItem_->contentView->marginLeft(commentItemLeft(content.likeCount));
 }
 
 void FeedCellFooterView::showLiked(bool liked) {
   likeButton_->likeSuccess(liked);
   liked ? likeButton_->doLikedAnimation() : likeButton_->doUnlikedAnimation();
-}
-
-void FeedCellFooterView::placeCommentItem() {
-  commentItem_->contentView->marginLeft(commentItemLeft(content_->likeCount));
 }
 
 }  // namespace vexa::feeddetail

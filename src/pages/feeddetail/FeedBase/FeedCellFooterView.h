@@ -29,9 +29,7 @@ class FeedCellFooterView : public BaseView {
 
  private:
   void showLiked(bool liked);
-  void placeCommentItem();
 
-  Ref<const FeedInfo::ContentData> content_;
   Ref<LikeButton> likeButton_;
   Ref<FooterItem> commentItem_;
 };

@@ -15,31 +15,30 @@ void DetailCommentActionHandler::handleLike(const CommentInfo& comment) {
               }));
 }
 
-void DetailCommentActionHandler::requestSecondCommentDetail(const CommentListItem& item) {
-  const std::string id = item.parentComment.commentId;
-  const auto loaded = std::ssize(item.childrenComment);
-  const Map parameters{{"commentId", id}, {"index", loaded}, {"count", item.childrenCommentCount - loaded}};
-  parameters.put("untilTime", untilTimes_[id]);
+void DetailCommentActionHandler::requestSecondCommentDetail(const Ref<CommentListItem>& row) {
+  const auto loaded = std::ssize(row->childrenComment);
+  const Map parameters{{"commentId", row->parentComment.commentId},
+                       {"index", loaded},
+                       {"count", row->childrenCommentCount - loaded}};
+  parameters.put("untilTime", row->untilTime);
 
   window().showLoading();
-  http().post("vexa/feed/comment/detail", parameters, bound([this, id](const Answer& answer) {
+  http().post("vexa/feed/comment/detail", parameters, bound([this, row](const Answer& answer) {
                 window().hideLoading();
                 if (!answer.success) return;
-                if (answer.data()["lists"].isPresent()) appendReplies(id, answer.data());
-                untilTimes_[id] = answer.data()["untilTime"];
+                row->untilTime = answer.data()["untilTime"];
+                if (answer.data()["lists"].isPresent()) appendReplies(*row, answer.data());
               }));
 }
 
-void DetailCommentActionHandler::appendReplies(const std::string& commentId, const Value& data) {
-  const auto at = mainView_->indexPathOf(commentId);
-  if (!at) return;
-  CommentListItem& row = *mainView_->dataSource->rows[at->row];
+void DetailCommentActionHandler::appendReplies(CommentListItem& row, const Value& data) {
   for (auto& reply : readList<CommentInfo>(data["lists"])) {
-    reply.untilTime = data["untilTime"];
+    reply.untilTime = row.untilTime;
     row.childrenComment.push_back(std::move(reply));
   }
   row.remain = readWhole(data["remain"]).value_or(0);
-  mainView_->tableView->reloadRow(*at);
+  if (const auto at = mainView_->indexPathOf(row.parentComment.commentId))
+    mainView_->tableView->reloadRow(*at);
 }
 
 void DetailCommentActionHandler::handleDeletedComment(std::string_view commentId) {

@@ -11,15 +11,14 @@ class DetailCommentActionHandler : public BaseClass {
 
   // Asks for the opposite of the comment's present state. The answer shows at the row's next redraw.
   void handleLike(const CommentInfo& comment);
-  void requestSecondCommentDetail(const CommentListItem& item);
+  // The replies go into this very row: one that a refresh has put in its place starts from its own.
+  void requestSecondCommentDetail(const Ref<CommentListItem>& row);
   void handleDeletedComment(std::string_view commentId);
 
  private:
-  void appendReplies(const std::string& commentId, const Value& data);
+  void appendReplies(CommentListItem& row, const Value& data);
 
   Ref<FeedDetailMainView> mainView_;
-  // Of the last replies answer, by top-level comment id.
-  std::map<std::string, Value> untilTimes_;
 };
 
 }  // namespace vexa::feeddetail

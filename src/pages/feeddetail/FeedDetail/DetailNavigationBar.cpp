@@ -24,7 +24,6 @@ void DetailAvatarView::autoInit() {
                    ->border(2, PAGE_COLOR)
                    ->gravity(Gravity::Right | Gravity::Bottom)
                    ->hidden(true);
-  onlineDot_->displayAlias = "onlineDot";
   contentView = ui().view()->size(kItem, kItem)->addViews({picture_, onlineDot_});
 }
 

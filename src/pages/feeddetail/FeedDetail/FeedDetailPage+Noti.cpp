@@ -2,16 +2,9 @@
 
 #include "pages/feeddetail/FeedDetail/DetailCommentActionHandler.h"
 #include "pages/feeddetail/FeedDetail/FeedDetailPage.h"
+#include "pages/util/FirstPresent.h"
 
 namespace vexa::feeddetail {
-namespace {
-
-Value firstPresent(std::initializer_list<Value> candidates) {
-  const auto* found = std::ranges::find_if(candidates, &Value::isPresent);
-  return found == candidates.end() ? Value() : *found;
-}
-
-}  // namespace
 
 void FeedDetailPage::addNotification() {
   window().listen("Feed_List_To_Lua", bound([this](const Map& envelope) {
@@ -21,7 +14,8 @@ void FeedDetailPage::addNotification() {
 }
 
 void FeedDetailPage::deleteComment(const std::string& commentId, const std::string& postId) {
-  mainView_->updateCommentCount(-1);
+  // The post's count includes the replies, which go with their comment.
+  mainView_->updateCommentCount(-1 - dataSource_->replyCountOf(commentId));
   if (postId == data_->source.id) commentActionHandler_->handleDeletedComment(commentId);
 }
 

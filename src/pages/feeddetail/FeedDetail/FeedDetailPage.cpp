@@ -50,8 +50,9 @@ CommentActions FeedDetailPage::commentActionMapper() {
       }),
       .comment = bound([this](const CommentInfo& comment) { actionHandler_->handleCommentFeed(comment); }),
       .more = bound([this](const CommentInfo& comment) { offerCommentActions(comment); }),
-      .showAll = bound(
-          [this](const CommentListItem& item) { commentActionHandler_->requestSecondCommentDetail(item); }),
+      .showAll = bound([this](const Ref<CommentListItem>& row) {
+        commentActionHandler_->requestSecondCommentDetail(row);
+      }),
   };
 }
 
