@@ -1,5 +1,7 @@
 #include "pages/notify/NoticeCells.h"
 
+#include "pages/view/Buttons.h"
+
 namespace vexa::notify {
 namespace {
 
@@ -55,8 +57,7 @@ void BaseCell::autoInit() {
   title_ = label("", 16, TITLE_COLOR, PF_MEDIUM);
   content_ = label("", 14, white(0, 0.7))->lines(2)->marginTop(2);
   time_ = label("", 12, kFaint)->marginTop(4);
-  button_ = label("", 13, TITLE_COLOR)->size(kButton.width, kButton.height)->textAlign(TextAlign::Center);
-  button_->cornerRadius(15)->border(0.5, white(0, 0.2))->gravity(Gravity::CenterY)->gone(true);
+  button_ = outlinedButton(ui(), "", kButton)->gone(true);
 
   const auto texts = ui().column()->weight(1)->margin(Insets::xy(12, 0))->addViews({title_, content_, time_});
   contentView = ui().row()

@@ -1,11 +1,13 @@
 #include "pages/notify/NoticeViews.h"
 
 #include "pages/notify/NoticeCells.h"
+#include "pages/view/Buttons.h"
 
 namespace vexa::notify {
 namespace {
 
 constexpr double kTipHeight = 70;
+constexpr Size kButton{64, 36};
 constexpr double kPictureSide = 130;
 
 }  // namespace
@@ -13,11 +15,7 @@ constexpr double kPictureSide = 130;
 void NotificationTip::autoInit(Action onTap) {
   titleLabel = label("", 15, TITLE_COLOR, PF_MEDIUM);
   subTitleLabel = label("", 12, SUBTITLE_COLOR)->marginTop(2);
-  btn = label("开启", 13)
-            ->size(64, 36)
-            ->textAlign(TextAlign::Center)
-            ->cornerRadius(15)
-            ->border(0.5, white(0, 0.2));
+  btn = outlinedButton(ui(), "开启", kButton);
   contentView = ui().row()
                     ->size(kMatch, kTipHeight)
                     ->margin({0, kCardGap, kCardGap, kCardGap})
@@ -28,7 +26,7 @@ void NotificationTip::autoInit(Action onTap) {
       ->onClick(std::move(onTap))
       ->addViews({
           ui().column()->weight(1)->gravity(Gravity::CenterY)->addViews({titleLabel, subTitleLabel}),
-          btn->gravity(Gravity::CenterY),
+          btn,
       });
 }
 

@@ -86,10 +86,10 @@ void BlackListPage::removed(const std::string& userId) {
   if (const auto row = std::ranges::find(users_.rows, userId, &RelationUser::userId);
       row != users_.rows.end()) {
     users_.rows.erase(row);
-    // The server's list has closed up too.
+    // The server's list has closed up too, so a page that is on its way may begin one user late.
     --users_.start;
     list_->reloadData();
-    if (users_.remain && users_.rows.size() < kFewRows) getData();
+    if (users_.remain && (users_.rows.size() < kFewRows || list_->isLoading())) getData();
     if (!users_.remain) showRows();
   }
   events().post("REMOVE_BLACK_LIST", {{"userId", userId}});

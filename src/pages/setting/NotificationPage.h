@@ -3,6 +3,7 @@
 #include "pages/model/NotificationSetting.h"
 #include "pages/setting/CardsPage.h"
 #include "pages/setting/cell/Rows.h"
+#include "pages/setting/cell/SwitchCells.h"
 
 namespace vexa::setting {
 

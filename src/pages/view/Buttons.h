@@ -8,6 +8,9 @@ namespace vexa {
 Ref<Label> primaryButton(const Ui& ui, std::string_view text, Action onClick = {});
 Ref<Label> secondaryButton(const Ui& ui, std::string_view text, Action onClick = {});
 
+// The small button with a hairline border at the end of a row.
+Ref<Label> outlinedButton(const Ui& ui, std::string_view text, Size size, double fontSize = 13);
+
 // Pales a button that cannot be used yet, and stops its taps.
 void setButtonEnabled(View& button, bool enabled);
 

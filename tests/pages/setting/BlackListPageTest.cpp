@@ -50,6 +50,20 @@ TEST_F(Blacklist, RefillsFromAnOffsetLoweredByEachRemoval) {
   EXPECT_EQ(start(), 33) << "two answers for one stretch move the offset once";
 }
 
+TEST_F(Blacklist, AsksAgainForAPageThatARemovalHasShifted) {
+  answer(1, 20, 1);
+  phone.tap("移出黑名单");
+  phone.scrollTo("用户20号");
+  EXPECT_EQ(start(), 20);
+  phone.api.succeed("black/remove");
+  ASSERT_EQ(start(), 19);
+
+  answer(22, 23, 0);
+  answer(21, 23, 0);
+  phone.scrollTo("用户23号");
+  EXPECT_TRUE(phone.sees("用户21号"));
+}
+
 TEST_F(Blacklist, KeepsARowWhoseRemovalFailedAndShowsWhenItIsEmpty) {
   answer(1, 1, 0);
   phone.tap("移出黑名单");

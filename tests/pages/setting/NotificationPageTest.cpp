@@ -1,5 +1,5 @@
 #include "pages/setting/SettingPages.h"
-#include "pages/setting/cell/Rows.h"
+#include "pages/setting/cell/SwitchCells.h"
 #include "support/pages/FakePush.h"
 #include "support/pages/PageTest.h"
 

@@ -1,5 +1,7 @@
 #include "pages/setting/cell/BlackItemCell.h"
 
+#include "pages/view/Buttons.h"
+
 namespace vexa::setting {
 namespace {
 
@@ -22,12 +24,8 @@ void BlackItemCell::autoInit(std::function<void(const std::string&)> block) {
   avatar_ = roundAvatar();
   name_ = label("", 16, TITLE_COLOR);
   time_ = label("", 12, white(0, 0.3))->marginTop(4);
-  const auto button = label("移出黑名单", 14, TITLE_COLOR)
-                          ->size(kButton.width, kButton.height)
-                          ->textAlign(TextAlign::Center)
-                          ->cornerRadius(15)
-                          ->border(0.5, white(0, 0.2))
-                          ->onClick(bound([this, block] { block(userId_); }));
+  const auto button =
+      outlinedButton(ui(), "移出黑名单", kButton, 14)->onClick(bound([this, block] { block(userId_); }));
   contentView = cardRow(ui(), kCardHeight)
                     ->marginBottom(kCardGap)
                     ->addViews({
@@ -37,7 +35,7 @@ void BlackItemCell::autoInit(std::function<void(const std::string&)> block) {
                             ->margin(Insets::xy(12, 0))
                             ->gravity(Gravity::CenterY)
                             ->addViews({name_, time_}),
-                        button->gravity(Gravity::CenterY),
+                        button,
                     });
 }
 
