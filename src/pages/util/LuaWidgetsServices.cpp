@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "host/services/MinorFacilities.h"
+#include "pages/util/FirstPresent.h"
 #include "pages/util/LocationUtils.h"
 #include "pages/util/PageContext.h"
 #include "pages/util/Pattern.h"
@@ -21,10 +22,6 @@ constexpr double kMostDays = 30;
 std::string captured(std::string_view text, std::string_view pattern) {
   const auto match = Pattern(pattern).find(text);
   return match ? std::string(match->captures.front()) : "";
-}
-
-Value orElse(const Value& value, const Value& fallback) {
-  return value.isPresent() ? value : fallback;
 }
 
 }  // namespace
@@ -94,7 +91,8 @@ Table LuaWidgets::tableArrayMap(const Table& list, const Value& fallback, const 
 
 Table LuaWidgets::tableDictionaryMap(const Table& table, const Value& fallback, const Mapper& f) {
   Table result;
-  for (const auto& [key, value] : tables::entriesOf(table)) result.set(key, orElse(f(value), fallback));
+  for (const auto& [key, value] : tables::entriesOf(table))
+    result.set(key, firstPresent({f(value), fallback}));
   return result;
 }
 
