@@ -67,6 +67,22 @@ TEST_F(PostList, DoesNotKeepAskingAServerThatSendsNothingNew) {
   EXPECT_EQ(phone.api.waiting(kPosts), 0);
 }
 
+TEST_F(PostList, TheTopBarCoversThePostsButNotTheAvatar) {
+  phone.openMeTab();
+  Array posts;
+  for (int i = 0; i < 12; ++i) posts.add(post("a", 1, Goto{"detail"}.toString()));
+  phone.api.succeed(kPosts, Map{{"lists", posts}});
+  scrollToEnd(phone);
+  phone.forget();
+  phone.tap("120,70");
+  EXPECT_THAT(phone.gotos(), IsEmpty());
+
+  phone.post("SINGLE_CLICK_ME_TAB");
+  phone.wait(1);
+  phone.tap("120,70");
+  EXPECT_EQ(phone.opened().action, "goto_photo_browser");
+}
+
 TEST(PostCovers, AreSquarePortraitOrLandscape) {
   const std::pair<Value, double> cases[] = {{1, 183}, {{}, 183}, {0.75, 244}, {1.33, 135}, {0, 135}};
   for (const auto& [ratio, height] : cases) {

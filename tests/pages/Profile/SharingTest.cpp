@@ -66,6 +66,16 @@ TEST_F(Share, AHostWithoutTheAppAsksForAnUpgrade) {
   EXPECT_THAT(qq->calls, ElementsAre("video lua"));
 }
 
+TEST(ShareTargets, AreAllInViewWithEqualRoomAtBothEnds) {
+  for (const auto& device : {Device::ios(), Device::android()}) {
+    ProfilePhone phone(device);
+    phone.open("Profile/SharePanel.lua?gotoType=1");
+    phone.wait(0.5);
+    EXPECT_EQ(phone.frameOf("download.png").x, 20);
+    EXPECT_EQ(phone.frameOf("qq_line.png").right(), device.screenWidth - 20);
+  }
+}
+
 TEST(SavingAnAvatar, GoesByItsType) {
   const std::tuple<const char*, const char*, std::vector<std::string>> cases[] = {
       {"IMAGE", "保存图片", {"picture u"}}, {"VIDEO", "保存视频", {"video u"}}, {"GIF", "保存图片", {}}};

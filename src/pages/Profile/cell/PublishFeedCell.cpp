@@ -23,7 +23,7 @@ void PublishFeedCell::autoInit() {
                             ->size(kIconSize, kIconSize)
                             ->gravity(Gravity::Right)
                             ->margin({kInset, kInset}),
-                        description_->margin({.bottom = kInset, .left = kInset}),
+                        description_->margin({0, kInset, kInset, kInset}),
                     });
 }
 

@@ -97,7 +97,7 @@ Ref<View> HeadView::drawingLayer() {
           ->gravity(Gravity::Bottom | Gravity::CenterX)
           ->padding(Insets::xy(12, 5))
           ->cornerRadius(14)
-          ->bgColor(white(0, 0.35))
+          ->bgColor(white(0, 0.6))
           ->addViews({icon("vexa_head_tips.png")->size(15, 15)->gravity(Gravity::CenterY), drawingText_});
   // The tip is centred in what the speak entry leaves free.
   const double taken = isSelf_ && canSpeak() ? kSpeakEntryWidth : 0;

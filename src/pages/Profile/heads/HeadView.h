@@ -13,6 +13,9 @@ class HeadView : public BaseView {
  public:
   using TapBlock = std::function<void(const AvatarItemInfo&)>;
 
+  // The strip at the bottom that holds the AI mark, the like control and the speak entry.
+  static constexpr double kFootHeight = 88;
+
   // `tapBlock` hears of taps on a ready picture.
   void autoInit(bool isSelf, TapBlock tapBlock);
 

@@ -39,12 +39,12 @@ bool ProfileGuides::announceAiAvatar() {
   // The own profile can be open more than once.
   if (context().phone.overlays.showsAlert(kAiAvatarMessage)) return false;
 
-  window().alert({.message = kAiAvatarMessage, .buttons = {"好的"}, .onChoice = bound([this](int) {
-                                                                      if (navBar_->editRedDot)
-                                                                        navBar_->editRedDot->hidden(true);
-                                                                      editBlock_();
-                                                                      kAiAvatarAnswered.mark(context());
-                                                                    })});
+  const auto answered = bound([this](int) {
+    if (navBar_->editRedDot) navBar_->editRedDot->hidden(true);
+    editBlock_();
+    kAiAvatarAnswered.mark(context());
+  });
+  window().alert({.message = kAiAvatarMessage, .buttons = {"好的"}, .onChoice = answered});
   return true;
 }
 

@@ -59,6 +59,7 @@ Ref<ListView> ProfileMainView::postList() {
                               fill)
       ->cell<View>(reuseId(Cell::FakeFooter), bound([this] { return ui().view(); }))
       ->onSelect(bound([this](IndexPath at) { select(feedList_[at.row]); }))
+      ->onScroll(bound([this](double offset) { navBar_->listScrolled(offset); }))
       ->onLoadMore(loadMoreBlock_);
 }
 

@@ -1,6 +1,7 @@
 #include "pages/Profile/profile/ProfileNavBar.h"
 
 #include "host/services/Sharing.h"
+#include "pages/Profile/heads/HeadView.h"
 #include "pages/Profile/profile/ReportUserAlert.h"
 
 namespace vexa::profile {
@@ -9,6 +10,10 @@ namespace {
 constexpr double kButtonSize = 40;
 constexpr double kGap = 15;
 constexpr double kDotSize = 9;
+
+constexpr Color kGround = RGB(48, 48, 52);
+// The scrolling over which the ground fades in.
+constexpr double kGroundFade = 60;
 
 }  // namespace
 
@@ -28,7 +33,8 @@ void ProfileNavBar::autoInit(Action shareBlock, Action editBlock) {
             ->hidden(handle_->isSelf()),
     });
   }
-  contentView = ui().view()->size(kMatch, height(context()))->addView(row);
+  ground_ = ui().view()->fillParent()->bgColor(kGround)->hidden(true);
+  contentView = ui().view()->size(kMatch, height(context()))->addViews({ground_, row});
 }
 
 double ProfileNavBar::height(const PageContext& context) {
@@ -69,6 +75,12 @@ void ProfileNavBar::fillData(Ref<ProfileInfo> data) {
 
 void ProfileNavBar::showShare(bool show) {
   if (shareView) shareView->hidden(!show || !context().facility<WeChatSharing>());
+}
+
+void ProfileNavBar::listScrolled(double offset) {
+  const double clearance = HeadView::height(context()) - HeadView::kFootHeight - height(context()) - offset;
+  const double opacity = std::clamp(1 - clearance / kGroundFade, 0.0, 1.0);
+  ground_->alpha(opacity)->hidden(opacity == 0)->swallowsTouches(opacity == 1);
 }
 
 void ProfileNavBar::openSettings() {

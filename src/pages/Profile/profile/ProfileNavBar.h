@@ -20,6 +20,8 @@ class ProfileNavBar : public BaseView {
   void fillData(Ref<ProfileInfo> data);
   // The button stays hidden on a host that cannot share.
   void showShare(bool show);
+  // The bar is clear over the avatar, and gains a ground before any text can pass under it.
+  void listScrolled(double offset);
 
   static double height(const PageContext& context);
 
@@ -31,6 +33,7 @@ class ProfileNavBar : public BaseView {
 
   Ref<ProfileHandle> handle_;
   Ref<ProfileInfo> data_;
+  Ref<View> ground_;
 };
 
 }  // namespace vexa::profile

@@ -24,14 +24,36 @@ struct RelationListType {
     std::string_view following;
   };
 
-  static constexpr Item fans{1,      "fans", "粉丝", "/vexa/relation/fansList", "fansList", "profile_fans_pv",
-                             "回关", "好友"};
+  static constexpr Item fans{
+      .type = 1,
+      .name = "fans",
+      .title = "粉丝",
+      .path = "/vexa/relation/fansList",
+      .source = "fansList",
+      .pageView = "profile_fans_pv",
+      .toFollow = "回关",
+      .following = "好友",
+  };
   static constexpr Item follows{
-      2,      "follow", "关注的人", "/vexa/relation/followingList", "followList", "profile_follow_pv",
-      "关注", "已关注"};
+      .type = 2,
+      .name = "follow",
+      .title = "关注的人",
+      .path = "/vexa/relation/followingList",
+      .source = "followList",
+      .pageView = "profile_follow_pv",
+      .toFollow = "关注",
+      .following = "已关注",
+  };
   static constexpr Item friends{
-      3,      "friends", "好友", "/vexa/relation/friendsList", "friendsList", "profile_friend_pv",
-      "关注", "已关注"};
+      .type = 3,
+      .name = "friends",
+      .title = "好友",
+      .path = "/vexa/relation/friendsList",
+      .source = "friendsList",
+      .pageView = "profile_friend_pv",
+      .toFollow = "关注",
+      .following = "已关注",
+  };
 
   using OpAction = decltype(&RelationHandle::follow);
 

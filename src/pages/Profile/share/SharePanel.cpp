@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kItemWidth = 73;
 constexpr double kIconSize = 58;
+constexpr double kRowInset = 12.5;
 constexpr double kEntryDelay = 0.01;
 
 constexpr std::string_view kSavePicture = "保存图片";
@@ -38,6 +39,13 @@ constexpr Target kTargets[] = {
     {"空间", "qq_line.png", sharingOf<QQSharing>, 0},
 };
 
+// Neighbours share their blank rims, as far as that lets the whole row be seen without scrolling.
+double itemOverlap(double screenWidth) {
+  const double gaps = std::size(kTargets);
+  const double excess = (gaps + 1) * kItemWidth + 2 * kRowInset - screenWidth;
+  return std::clamp(excess / gaps, 0.0, (kItemWidth - kIconSize) / 2);
+}
+
 }  // namespace
 
 void ShareItem::autoInit(std::string_view title, std::string_view picture, Action onClick) {
@@ -62,18 +70,21 @@ void SharePanel::autoInit() {
           ui().scrollView(Axis::Horizontal)->width(kMatch)->marginTop(25)->addView(targets()),
       });
   contentView = sheet_->contentView->hidden(true);
+  window().setStatusBarStyle(StatusBarStyle::Light);
 
   events().addListener(kShareResultEvent, bound([this](const Value& result) { shareEnded(result); }));
   scope().delay(kEntryDelay, bound([this] { showAnimation(); }));
 }
 
 Ref<View> SharePanel::targets() {
-  const auto row = ui().row()->padding(Insets::xy(12.5, 0));
+  const auto row = ui().row()->padding(Insets::xy(kRowInset, 0));
   const auto add = [&](std::string_view title, std::string_view picture) {
-    row->addView(make<ShareItem>(title, picture, bound([this, title] {
-                                   shareParam_["type"] == "IMAGE" ? handleShareAction(title)
-                                                                  : handleShareVideo(title);
-                                 })));
+    const auto tapped = bound([this, title] {
+      shareParam_["type"] == "IMAGE" ? handleShareAction(title) : handleShareVideo(title);
+    });
+    const auto item = make<ShareItem>(title, picture, tapped);
+    if (!row->children().empty()) item->contentView->marginLeft(-itemOverlap(context().kScreenWidth));
+    row->addView(item);
   };
   add(shareParam_["type"] == "VIDEO" ? kSaveVideo : kSavePicture, "download.png");
   for (const auto& target : kTargets) add(target.title, target.icon);
