@@ -2,6 +2,7 @@
 
 #include "desktop/app/App.h"
 #include "desktop/facilities/DeskAlbum.h"
+#include "desktop/facilities/DeskAudio.h"
 #include "desktop/facilities/DeskPictureImport.h"
 #include "desktop/facilities/DeskSharing.h"
 #include "desktop/facilities/DeskSignIn.h"
@@ -16,6 +17,7 @@ void offerFacilities(App& app) {
   facilities.offer(std::make_shared<CommentInput>());
   if (!app.isSimulated()) facilities.offer(std::make_shared<SystemBrowser>());
   facilities.offer(std::make_shared<DeskAlbum>(app));
+  facilities.offer(std::make_shared<DeskAudio>(app));
   facilities.offer(std::make_shared<DeskSharing<WeChatSharing>>(app.phone(), "微信", "朋友圈"));
   facilities.offer(std::make_shared<DeskSharing<QQSharing>>(app.phone(), "QQ", "QQ空间"));
   facilities.offer(std::make_shared<DeskCarrier>(app.phone()));

@@ -55,9 +55,7 @@ class SystemPlayer : public MediaPlayer, public Bindable {
   };
 
   void startEngine() {
-    // Qt's default backend gives no frames without plugins that are not installed; this one chatters.
-    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    QLoggingCategory::setFilterRules("default.debug=false");
+    chooseMediaBackend();
     engine_ = std::make_unique<Engine>();
     auto& [sound, sink, player] = *engine_;
     listen(&sink, &QVideoSink::videoFrameChanged, [this] { takeFrame(); });
@@ -110,6 +108,12 @@ class SystemPlayer : public MediaPlayer, public Bindable {
 };
 
 }  // namespace
+
+void chooseMediaBackend() {
+  // Qt's default backend gives no frames without plugins that are not installed; this one chatters.
+  if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+  QLoggingCategory::setFilterRules("default.debug=false");
+}
 
 Ref<MediaPlayer> SystemMedia::open(App& app, const std::string& address,
                                    DesktopGraphics::MediaListener listener) {

@@ -4,6 +4,9 @@
 
 namespace vexa::desktop {
 
+// To be called before any use of Qt Multimedia.
+void chooseMediaBackend();
+
 // Real video and sound; each clip is fetched whole. Qt Multimedia's backend is slow to load, so that happens
 // at the first clip, and no clip starts before `begin`: the app's first frame need not wait for it.
 class SystemMedia {

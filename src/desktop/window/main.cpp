@@ -9,6 +9,7 @@
 #include "desktop/window/PhoneWindow.h"
 #include "desktop/window/SystemFileDialog.h"
 #include "desktop/window/SystemMedia.h"
+#include "desktop/window/SystemMicrophone.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int run(Flags flags, char** argv) {
   SystemMedia media;
   App app({std::move(flags), media.opener()});
   app.phone().facilities.offer(std::make_shared<SystemFileDialog>(app.background()));
+  app.phone().facilities.offer(std::make_shared<SystemMicrophone>());
   PhoneWindow window(app);
   window.onShown = [&media] { media.begin(); };
   app.start();

@@ -35,6 +35,7 @@ constexpr Key kKeys[] = {
     {"agreementUrl", &Settings::agreementUrl, "/fep/quarn/vexa_app/zq/official_site/agreement.html?_bid=1003651&_wk=1"},
     {"privacyUrl", &Settings::privacyUrl, "/fep/quarn/vexa_app/zq/official_site/privacy.html?_bid=1003651&_wk=1"},
     {"helpUrl", &Settings::helpUrl, "/web/help.html"},
+    {"avatarSampleUrl", &Settings::avatarSampleUrl, "/clips/avatar_sample.mp4"},
     {"localSmsCode", &Settings::localSmsCode},
     {"localCarrierNumber", &Settings::localCarrierNumber},
     {"fallbackOneKeyToken", &Settings::fallbackOneKeyToken},

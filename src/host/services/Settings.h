@@ -34,6 +34,8 @@ struct Settings {
   std::string agreementUrl;
   std::string privacyUrl;
   std::string helpUrl;
+  // The sample clip that introduces talking avatars. Empty until `resolve`: on the content host.
+  std::string avatarSampleUrl;
 
   // The code that the local API's text messages carry.
   std::string localSmsCode = "123456";

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "desktop/facilities/DeskAudio.h"
 #include "host/services/Url.h"
 #include "host/value/Json.h"
 #include "pages/catalog/Pages.h"
@@ -50,6 +51,15 @@ Opening openingOf(const std::string& pageFile, HeadlessApp& app) {
 
   const auto& settings = app.phone().settings;
   const auto portrait = settings.contentHost + "/samples/portrait/1.jpg";
+  if (pageFile == "Profile/AvatarConfirmPage.lua") {
+    return {pageFile,
+            {{"imageGuid", "portrait-1"},
+             {"imageUrl", portrait},
+             {"audioPath", desktop::storeToneClip(app.app(), 4)},
+             {"audioDuration", 4},
+             {"remainTimes", 3}}};
+  }
+
   const Opening openings[] = {
       {"login/PrivacyConfirmPage.lua?gotoType=1"},
       {"login/PrivacyPhoneView.lua?gotoType=1",
@@ -68,6 +78,9 @@ Opening openingOf(const std::string& pageFile, HeadlessApp& app) {
       {"Profile/RelationListPage.lua", {{"type", "fans"}}},
       {"Profile/SharePanel.lua?gotoType=1",
        {{"share_param", Map{{"type", "IMAGE"}, {"imageUrl", portrait}, {"url", portrait}}}}},
+      {"Profile/AvatarResultPage.lua", {{"videoGuid", "unknown"}}},
+      {"matchcard/index.lua?gotoType=1", {{"remoteId", "10002"}, {"source", "main"}}},
+      {"matchcard/AvatarErrorCodeConfirmPage.lua?gotoType=1"},
   };
   for (const auto& opening : openings) {
     if (withoutQuery(opening.page) == pageFile) return opening;

@@ -51,6 +51,7 @@ void RecordedAnalytics::upload(std::string_view key, const Map& parameters) {
 }
 
 void RecordedAnalytics::record(std::string_view kind, const Map& record) {
+  if (statisticsFail) throw std::runtime_error("the statistics facility failed");
   records.push_back({std::string(kind), record.clone()});
 }
 

@@ -65,6 +65,8 @@ struct RecordedAnalytics : Analytics {
   std::vector<Entry> uploads;
   std::vector<Entry> records;
   std::vector<Entry> logs;
+  // Makes `record` throw.
+  bool statisticsFail = false;
 
   // The parameters of each upload under this key.
   std::vector<Value> uploaded(std::string_view key) const;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/ui/VideoView.h"
+#include "pages/model/AvatarItemInfo.h"
+#include "pages/util/BaseClass.h"
+
+namespace vexa::matchcard {
+
+// One page of the card's pager: a picture that leads to the profile, or a video that plays at once.
+class HeadView : public BaseView {
+ public:
+  void autoInit();
+  void fillData(const AvatarItemInfo& item, std::string profileGoto);
+
+ private:
+  void play();
+  void pause();
+  void pageDisappeared();
+
+  std::string profileGoto_;
+  Ref<ImageView> picture_;
+  Ref<VideoView> video_;
+  Ref<ImageView> playButton_;
+};
+
+}  // namespace vexa::matchcard
