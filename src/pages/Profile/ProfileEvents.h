@@ -7,7 +7,6 @@ inline constexpr auto kFollowedEvent = "RELATION_FOLLOW_SUCCESS";
 inline constexpr auto kUnfollowedEvent = "RELATION_UNFOLLOW_SUCCESS";
 inline constexpr auto kBlockedEvent = "ADD_BLACK_LIST";
 inline constexpr auto kEnteredRelationListEvent = "ENTER_RELATION_LIST";
-inline constexpr auto kAvatarUpdatedEvent = "AvatarConfirmPage_updateAvatar";
 inline constexpr auto kPageDisappearedEvent = "ProfilePage_Disappear";
 
 }  // namespace vexa::profile

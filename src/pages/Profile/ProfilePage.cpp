@@ -3,6 +3,7 @@
 #include "host/services/Sharing.h"
 #include "pages/Profile/ProfileEvents.h"
 #include "pages/Profile/profile/ProfileMainView.h"
+#include "pages/model/OwnAvatars.h"
 #include "pages/view/ErrorView.h"
 
 namespace vexa::profile {

@@ -10,7 +10,6 @@
 namespace vexa::avatar {
 namespace {
 
-constexpr auto kAvatarUpdatedEvent = "AvatarConfirmPage_updateAvatar";
 constexpr double kEdge = 15;
 constexpr double kCoverAfterTap = 0.3;
 constexpr double kToastSeconds = 1;
@@ -109,6 +108,7 @@ void AvatarMainView::setAvatar(const AvatarItemInfo& item) {
   if (!item.isVideo()) return;
   preview_->setCovered(true);
   preview_->start(item.videoUrl);
+  if (!window().isVisible()) preview_->pause();
 }
 
 void AvatarMainView::onSelectImage(AvatarItemInfo chosen) {

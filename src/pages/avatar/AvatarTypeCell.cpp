@@ -28,6 +28,8 @@ Ref<ListView> AvatarTypeCell::avatarRow() {
 
 void AvatarTypeCell::fillData(const AvatarStyleGroup& group, Choice onChoice) {
   onChoice_ = std::move(onChoice);
+  // A cell that is reused for another group must not show it where the last one was scrolled to.
+  if (heading_->text() != group.styleTitle) list_->scrollTo(0);
   heading_->text(group.styleTitle);
   items_ = group.styleDetail;
   list_->reloadData();

@@ -13,7 +13,7 @@ void NavBar::autoInit(Action onReshoot) {
   height = std::max(context().kStatusBarHeight, kLeastInset) + kRowHeight;
 
   const auto back = icon("nav_back.png")->size(40, 40)->onClick(bound([this] { window().close(); }));
-  const auto title = label("编辑头像", 18, DARK_0, PF_MEDIUM)->width(100)->textAlign(TextAlign::Center);
+  const auto title = label("编辑头像", 18)->width(100)->textAlign(TextAlign::Center);
   const auto reshoot = label("重拍", 14, DARK_0, PF_MEDIUM)
                            ->size(58, 34)
                            ->textAlign(TextAlign::Center)

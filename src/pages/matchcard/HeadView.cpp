@@ -25,19 +25,20 @@ void HeadView::autoInit() {
 
   if (video_->canMute()) {
     video_->muted(false)->loops(false)->onEvent(bound([this](VideoView::Event event) {
+      if (event == VideoView::Event::Started) picture_->hidden(true);
       if (event == VideoView::Event::Ended || event == VideoView::Event::Failed) playButton_->hidden(false);
     }));
   }
   events().addListener(kPageDisappearedEvent, bound([this](const Value&) { pageDisappeared(); }));
 }
 
-void HeadView::fillData(const AvatarItemInfo& item, std::string profileGoto) {
+void HeadView::fillData(const AvatarItemInfo& item, std::string profileGoto, bool isOnDisplay) {
   profileGoto_ = std::move(profileGoto);
-  const bool isVideo = item.isVideo();
-  picture_->image(isVideo ? "" : item.avatarLargeUrl)->hidden(isVideo);
-  video_->source(isVideo ? item.videoUrl : "")->hidden(!isVideo);
+  const bool plays = item.isVideo() && isOnDisplay;
+  picture_->image(item.avatarLargeUrl)->hidden(false);
+  video_->source(plays ? item.videoUrl : "")->hidden(!plays);
   playButton_->hidden(true);
-  if (isVideo) play();
+  if (plays) play();
 }
 
 void HeadView::play() {
@@ -53,6 +54,7 @@ void HeadView::pause() {
 void HeadView::pageDisappeared() {
   if (!video_->isShown()) return;
   video_->stop();
+  picture_->hidden(false);
   playButton_->hidden(false);
 }
 

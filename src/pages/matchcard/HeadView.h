@@ -10,7 +10,8 @@ namespace vexa::matchcard {
 class HeadView : public BaseView {
  public:
   void autoInit();
-  void fillData(const AvatarItemInfo& item, std::string profileGoto);
+  // A page that is filled ahead of its turn shows its video's still.
+  void fillData(const AvatarItemInfo& item, std::string profileGoto, bool isOnDisplay);
 
  private:
   void play();

@@ -30,6 +30,7 @@ void MatchCardPage::autoInit() {
   chatButton_ = make<ChatButton>();
   contentView = dimLayer(ui(), bound([this] { window().close(); }), kDim)
                     ->addView(ui().column()->gravity(Gravity::Center)->addViews({card_, chatButton_}));
+  window().setStatusBarStyle(StatusBarStyle::Light);
   makeContent();
   showContent();
 
@@ -95,6 +96,7 @@ void MatchCardPage::showError() {
 
 void MatchCardPage::requestData(bool isRetry) {
   handle_->getProfileInfo(bound([this, isRetry](const Answer& answer) {
+    if (isFilled_) return;
     const auto info = MatchCardInfo::from(answer.data());
     if (!answer.success || !info.userInfo.hasProfile) return showError();
     if (isRetry) showContent();
@@ -103,6 +105,7 @@ void MatchCardPage::requestData(bool isRetry) {
 }
 
 void MatchCardPage::fillData(const MatchCardInfo& info) {
+  isFilled_ = true;
   const UserProfile& profile = info.userInfo.profile;
   const bool isMale = profile.sex == "M";
   const std::string pronoun = isMale ? "他" : "她";

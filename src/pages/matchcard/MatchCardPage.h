@@ -31,6 +31,8 @@ class MatchCardPage : public BaseEntryFile {
   void openChat(const std::string& userId);
 
   Ref<ProfileHandle> handle_;
+  // Retries may overlap; the first user to arrive stays.
+  bool isFilled_ = false;
 
   Ref<LinearLayout> card_;
   // What the card holds unless it shows a failure.

@@ -15,15 +15,14 @@ constexpr double kShareOfScreen = 0.375;
 
 void UserHeadsView::autoInit() {
   const auto fillPage = [this](HeadView& page, IndexPath at) {
-    page.fillData(dataSource_[at.row], profileGoto_);
+    page.fillData(dataSource_[at.row], profileGoto_, at.row == pager_->page());
   };
-  const auto turned = [this](size_t page) { indicator_->resetSection(dataSource_.size(), page + 1, false); };
   pager_ = ui().pager()
                ->fillParent()
                ->rowCount(bound([this](size_t) { return dataSource_.size(); }))
                ->reuseId([](IndexPath) { return kReuseId; })
                ->cell<HeadView>(kReuseId, bound([this] { return make<HeadView>(); }), bound(fillPage))
-               ->onPageChanged(bound(turned));
+               ->onPageChanged(bound([this](size_t page) { pageChanged(page); }));
   indicator_ = make<ScrollIndicator>(contentWidth(context()));
   indicator_->contentView->marginBottom(12)->hidden(true);
   contentView = ui().view()
@@ -39,6 +38,12 @@ void UserHeadsView::fillData(std::vector<AvatarItemInfo> avatars, std::string pr
   pager_->reloadData();
   indicator_->resetSection(dataSource_.size(), 1, false);
   indicator_->contentView->hidden(dataSource_.size() <= 1);
+}
+
+// The refill silences the page that was left, and starts the video of the one that has come.
+void UserHeadsView::pageChanged(size_t page) {
+  pager_->reloadData();
+  indicator_->resetSection(dataSource_.size(), page + 1, false);
 }
 
 }  // namespace vexa::matchcard

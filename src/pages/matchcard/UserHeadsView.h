@@ -16,6 +16,8 @@ class UserHeadsView : public BaseView {
   void fillData(std::vector<AvatarItemInfo> avatars, std::string profileGoto);
 
  private:
+  void pageChanged(size_t page);
+
   std::vector<AvatarItemInfo> dataSource_;
   std::string profileGoto_;
   Ref<ListView> pager_;

@@ -9,6 +9,9 @@ namespace vexa {
 
 class PageContext;
 
+// Posted after every change, with the new picture under "avatarUrl" where there is one.
+inline constexpr auto kAvatarUpdatedEvent = "AvatarConfirmPage_updateAvatar";
+
 // Selects the items that have the guid and the video of `chosen`, and no others. False when none has.
 bool selectAvatar(std::span<AvatarItemInfo> items, const AvatarItemInfo& chosen);
 

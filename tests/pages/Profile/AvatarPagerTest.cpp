@@ -1,4 +1,5 @@
 #include "ProfilePhone.h"
+#include "host/ui/VideoView.h"
 
 namespace vexa::test {
 namespace {
@@ -69,6 +70,16 @@ TEST_F(AvatarPager, AnotherUsersVideoPlaysAtOnceAndStopsWhenThePageIsLeft) {
   EXPECT_TRUE(phone.seesImage("talk.mp4"));
   phone.wait(1);
   EXPECT_TRUE(phone.seesImage(kPlay));
+}
+
+TEST_F(AvatarPager, OnlyTheVideoOnDisplayIsHeard) {
+  phone.openOther({{"avatars", Array{avatar("first"), talkingAvatar("talk")}}});
+  phone.wait(2);
+  phone.nextAvatar();
+  const auto video = std::dynamic_pointer_cast<VideoView>(phone.viewOf("talk.mp4"));
+  EXPECT_TRUE(video->isPlaying());
+  phone.drag({40, 150}, {320, 150});
+  EXPECT_FALSE(video->isPlaying());
 }
 
 TEST_F(AvatarPager, ALikeShowsAtOnceAndOutlastsARefill) {

@@ -112,6 +112,24 @@ TEST_F(TalkingResult, KeepsItsVideoWhateverLaterPollsSayAndSavesItAtEachTap) {
   EXPECT_THAT(phone.analytics.uploaded("profile_avatar_click_avasave"), SizeIs(2));
 }
 
+TEST_F(TalkingResult, AResultThatArrivesUnderAnotherPageWaitsForATap) {
+  phone.openBlank();
+  finish();
+  EXPECT_FALSE(video->isPlaying());
+  phone.back();
+  phone.touch(kPlayIcon);
+  EXPECT_TRUE(video->isPlaying());
+  EXPECT_EQ(video->source(), "made.mp4");
+}
+
+TEST_F(TalkingResult, TheMakingClipDoesNotPlayOnBehindAFailure) {
+  phone.openBlank();
+  phone.api.fail(kStatus, "", 10003);
+  phone.back();
+  EXPECT_TRUE(phone.sees("合成失败"));
+  EXPECT_FALSE(video->isPlaying());
+}
+
 TEST_F(TalkingResult, ResumesTheMakingClipByItselfButTheResultOnlyAtATap) {
   const auto leaveAndReturn = [&] {
     phone.openBlank();

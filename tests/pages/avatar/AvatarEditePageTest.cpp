@@ -74,6 +74,14 @@ TEST_F(AvatarEditor, PausesItsVideoAtATapAndUnderAnotherPage) {
   EXPECT_FALSE(video->isPlaying());
 }
 
+TEST_F(AvatarEditor, StartsNoVideoWhileItIsCovered) {
+  phone.openBlank();
+  load();
+  phone.back();
+  EXPECT_FALSE(std::dynamic_pointer_cast<VideoView>(phone.viewOf("v.mp4"))->isPlaying());
+  EXPECT_TRUE(phone.seesImage("play-circle-rounded.png"));
+}
+
 TEST_F(AvatarEditor, SavesTheCurrentAvatarToTheAlbumAsFarAsTheHostCan) {
   phone.tap("ic_avatar_save.png");
   load();

@@ -128,6 +128,26 @@ TEST_F(MatchCard, RecordsItsExposureOrElseUploadsAKey) {
   EXPECT_TRUE(phone.sees("苏念"));
 }
 
+TEST_F(MatchCard, KeepsTheFirstUserThatOverlappingRetriesBring) {
+  open();
+  phone.api.disconnect(kDraw);
+  phone.tap("重新加载");
+  phone.tap("重新加载");
+  phone.api.succeed(kDraw, drawn());
+  phone.api.disconnect(kDraw);
+  EXPECT_TRUE(phone.sees("苏念"));
+}
+
+TEST_F(MatchCard, PlaysAVideoOnlyWhileItIsOnDisplay) {
+  show(drawn());
+  phone.wait(2);
+  phone.drag({300, 250}, {40, 250});
+  const auto video = std::dynamic_pointer_cast<VideoView>(phone.viewOf("v.mp4"));
+  EXPECT_TRUE(video->isPlaying());
+  phone.drag({40, 250}, {300, 250});
+  EXPECT_FALSE(video->isPlaying());
+}
+
 TEST_F(MatchCard, StopsItsVideoUnderAnotherPage) {
   show(drawn());
   phone.drag({300, 250}, {40, 250});

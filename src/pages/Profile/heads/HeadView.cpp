@@ -128,7 +128,7 @@ Ref<View> HeadView::speakLayer() {
 
 // Filling.
 
-void HeadView::fillData(Ref<AvatarItemInfo> item, int64_t videoLeftTimes) {
+void HeadView::fillData(Ref<AvatarItemInfo> item, int64_t videoLeftTimes, bool isOnDisplay) {
   data_ = std::move(item);
   const bool isVideo = data_->isVideo();
   const bool isDrawing = !isVideo && data_->status == Status::Generating;
@@ -144,13 +144,13 @@ void HeadView::fillData(Ref<AvatarItemInfo> item, int64_t videoLeftTimes) {
   like_->contentView->hidden(!isLikable || (isSelf_ && canSpeak()));
   speakEntry_->image(context().iconUrl(videoLeftTimes > 0 ? "ic_avatar_speak.png" : "ic_speak_shadow.png"));
 
-  if (isVideo) fillVideo();
+  if (isVideo) fillVideo(isOnDisplay);
   isDrawing ? fillDrawing() : drawingPlayer_->pause();
 }
 
-// Another user's video plays at once, unless its page lies under another one.
-void HeadView::fillVideo() {
-  if (!isSelf_ && window().isVisible()) return playVideo();
+// Another user's video plays at once, provided that it can be seen.
+void HeadView::fillVideo(bool isOnDisplay) {
+  if (!isSelf_ && isOnDisplay && window().isVisible()) return playVideo();
   context().IS_ANDROID ? videoView_->stop() : videoView_->pause();
   showStill();
 }

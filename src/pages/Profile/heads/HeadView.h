@@ -19,7 +19,8 @@ class HeadView : public BaseView {
   // `tapBlock` hears of taps on a ready picture.
   void autoInit(bool isSelf, TapBlock tapBlock);
 
-  void fillData(Ref<AvatarItemInfo> item, int64_t videoLeftTimes);
+  // A page that is filled ahead of its turn keeps its video still.
+  void fillData(Ref<AvatarItemInfo> item, int64_t videoLeftTimes, bool isOnDisplay);
   // Shows the hint at the speak entry for a moment; false on a host that has no such entry.
   bool showTips();
 
@@ -33,7 +34,7 @@ class HeadView : public BaseView {
   Ref<View> lockLayer();
   Ref<View> speakLayer();
 
-  void fillVideo();
+  void fillVideo(bool isOnDisplay);
   void fillDrawing();
   void playVideo();
   void showStill();

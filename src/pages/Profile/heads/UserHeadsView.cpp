@@ -22,7 +22,7 @@ void UserHeadsView::autoInit(bool isSelf, HeadChange headChangeBlock) {
     return make<HeadView>(isSelf_, bound([this](const AvatarItemInfo& item) { openPhotoBrowser(item); }));
   };
   const auto fillPage = [this](HeadView& page, IndexPath at) {
-    page.fillData(dataSource_[at.row], videoLeftTimes_);
+    page.fillData(dataSource_[at.row], videoLeftTimes_, at.row == pager_->page());
   };
   pager_ = ui().pager()
                ->fillParent()
@@ -50,8 +50,10 @@ void UserHeadsView::fillData(std::vector<Ref<AvatarItemInfo>> avatars, int64_t v
   indicator_->contentView->hidden(dataSource_.size() <= 1);
 }
 
+// The refill silences the page that was left, and starts the video of the one that has come.
 void UserHeadsView::pageChanged(size_t page) {
   if (page >= dataSource_.size()) return;
+  pager_->reloadData();
   indicator_->resetPosition(page + 1, true);
   headChangeBlock_(*dataSource_[page]);
 }

@@ -17,8 +17,7 @@ constexpr double kSectionGap = 30;
 constexpr Color kSoftText = white(0, 0.5);
 
 std::string ageLine(const ProfileInfo& info) {
-  const auto& age = info.profile.age;
-  const std::string years = age ? std::to_string(*age) + "岁" : "18";
+  const std::string years = info.profile.age ? info.profile.ageText() : "18";
   return info.ipAddress.empty() ? years : years + " · " + info.ipAddress;
 }
 

@@ -5,7 +5,7 @@
 #include "host/services/Album.h"
 #include "host/services/Sharing.h"
 #include "host/ui/Scroller.h"
-#include "pages/Profile/ProfileEvents.h"
+#include "pages/model/OwnAvatars.h"
 #include "pages/util/TableUtils.h"
 
 namespace vexa::profile {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "host/ui/VectorPlayer.h"
-#include "pages/Profile/ProfileEvents.h"
 #include "pages/Profile/talking/AvatarRecordHandle.h"
 #include "pages/Profile/talking/TalkingFlow.h"
+#include "pages/model/OwnAvatars.h"
 #include "pages/view/AvatarPreview.h"
 
 namespace vexa::profile {

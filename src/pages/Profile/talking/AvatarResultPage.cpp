@@ -1,8 +1,8 @@
 #include "pages/Profile/talking/AvatarResultPage.h"
 
-#include "pages/Profile/ProfileEvents.h"
 #include "pages/Profile/talking/AvatarRecordHandle.h"
 #include "pages/Profile/talking/TalkingFlow.h"
+#include "pages/model/OwnAvatars.h"
 #include "pages/view/Buttons.h"
 
 namespace vexa::profile {
@@ -102,6 +102,7 @@ void AvatarResultPage::showResult() {
   preview_->cover->image(result_.videoCover);
   preview_->setCovered(true);
   preview_->start(result_.videoUrl);
+  if (!window().isVisible()) pause();
   scope().delay(kStillAfterResult, bound([this] { preview_->still->hidden(true); }));
 
   makingIcon_->gone(true);
@@ -144,7 +145,7 @@ void AvatarResultPage::pause() {
 }
 
 void AvatarResultPage::resumeMakingClip() {
-  if (!result_.videoUrl.empty()) return;
+  if (!polling_.active()) return;
   preview_->resume();
   preview_->setCovered(false);
 }

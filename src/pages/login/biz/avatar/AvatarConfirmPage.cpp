@@ -2,6 +2,7 @@
 
 #include "host/navigation/Phone.h"
 #include "pages/login/common/SignInFlow.h"
+#include "pages/model/OwnAvatars.h"
 #include "pages/model/OwnProfile.h"
 #include "pages/util/StringUtils.h"
 
@@ -70,8 +71,7 @@ void AvatarConfirmPage::save() {
 
 // The recorder goes too, so that the user is back where they asked for a new avatar.
 void AvatarConfirmPage::leave() {
-  events().post("AvatarConfirmPage_updateAvatar",
-                {{"avatarUrl", presenter_->imageUrl}, {"scene", result_["scene"]}});
+  events().post(kAvatarUpdatedEvent, {{"avatarUrl", presenter_->imageUrl}, {"scene", result_["scene"]}});
 
   Phone& phone = context().phone;
   if (!phone.device.offers.removePageByName) return phone.navigator.closeAbove(kFormPage);

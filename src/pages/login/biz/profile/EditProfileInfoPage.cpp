@@ -1,6 +1,7 @@
 #include "pages/login/biz/profile/EditProfileInfoPage.h"
 
 #include "host/services/Analytics.h"
+#include "pages/model/OwnAvatars.h"
 
 namespace vexa::login {
 
@@ -15,7 +16,7 @@ void EditProfileInfoPage::autoInit() {
     }));
   }
   // The avatar editor also posts this without a picture.
-  events().addListener("AvatarConfirmPage_updateAvatar", bound([this](const Value& payload) {
+  events().addListener(kAvatarUpdatedEvent, bound([this](const Value& payload) {
                          const auto address = payload["avatarUrl"].text();
                          if (!address.empty()) mainView_->avatar->image(address);
                        }));
