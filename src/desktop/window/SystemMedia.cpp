@@ -4,6 +4,7 @@
 #include <QAudioOutput>
 #include <QBuffer>
 #include <QLoggingCategory>
+#include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -62,6 +63,7 @@ class SystemPlayer : public MediaPlayer, public Bindable {
     listen(&player, &QMediaPlayer::errorOccurred, [this] { end(Event::Failed); });
     listen(&player, &QMediaPlayer::mediaStatusChanged, [this] {
       if (engine_->player.mediaStatus() == QMediaPlayer::EndOfMedia) end(Event::Ended);
+      if (hasNowhereToPlay()) end(Event::Failed);
     });
     player.setVideoSink(&sink);
     sound.setMuted(muted_);
@@ -78,6 +80,12 @@ class SystemPlayer : public MediaPlayer, public Bindable {
     });
     QObject::connect(sender, signal, sender,
                      [&background = background_, guarded] { background.post(guarded); });
+  }
+
+  // Qt would never reach the end of a clip that is only sound on a computer without a loudspeaker.
+  bool hasNowhereToPlay() const {
+    const auto& player = engine_->player;
+    return !player.audioOutput() && !player.audioTracks().isEmpty() && player.videoTracks().isEmpty();
   }
 
   void takeFrame() {
