@@ -21,7 +21,7 @@ struct LocalApi::Parts {
       : media(folder),
         content(media),
         api(folder / "world.sqlite", media, {bound->baseUrl(), options.pageHost},
-            {options.smsCode, options.onSms}),
+            {options.smsCode, options.onSms}, options.seed),
         server(std::move(bound)) {
     server->start([this](const HttpRequest& request) {
       return request.isPost ? api.serve(request) : content.serve(request.path);

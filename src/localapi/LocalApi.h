@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +21,8 @@ class LocalApi {
     std::string smsCode = "123456";
     // Stands for the arriving message. Called on a server thread.
     std::function<void(std::string phone, std::string code)> onSms;
+    // Decides whom the match cards draw.
+    uint64_t seed = 0;
   };
 
   // Serving when it returns; throws std::runtime_error when the folder or a port cannot be had.

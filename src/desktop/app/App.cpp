@@ -45,8 +45,8 @@ App::App(Options options)
       hostStore_(dataFolder() / "session.json", console_),
       files_(background_, dataFolder() / "files", assetsFolder()),
       http_(background_, network_, files_, session_, {settings_.apiBaseUrl, settings_.extensionHost}),
-      sources_(background_, network_, files_, drawPackagedFile),
-      graphics_(background_, sources_, std::bind_front(options_.openMedia, std::ref(*this))),
+      sources_(background_, network_, files_, packagedArt()),
+      graphics_(sources_, std::bind_front(options_.openMedia, std::ref(*this))),
       phone_(options_.flags.device, settings_, clock_, graphics_,
              {options_.http ? *options_.http : http_, preferences_, session_, files_, location_, analytics_,
               std::ref(random_)}) {
@@ -85,6 +85,7 @@ std::unique_ptr<localapi::LocalApi> App::startLocalApi() {
       .pageHost = settings.pageHost,
       .smsCode = settings.localSmsCode,
       .onSms = onSms,
+      .seed = random_(),
   });
 }
 

@@ -33,7 +33,8 @@ class App {
   struct Options {
     Flags flags;
     MediaOpener openMedia;
-    // Nobody sits in front of it: permissions count as given, and no device or other program is used.
+    // Nobody sits in front of it: permissions count as given, no device or other program is used, and chance
+    // falls the same way in every run.
     bool simulated = false;
     // Answers in place of the network; it outlives the app.
     Http* http = nullptr;
@@ -76,6 +77,7 @@ class App {
   Options options_;
   Console console_;
   Clock clock_;
+  std::mt19937_64 random_{isSimulated() ? 0 : std::random_device()()};
   Background background_;
   std::unique_ptr<localapi::LocalApi> localApi_;
   Settings settings_;
@@ -89,7 +91,6 @@ class App {
   AnalyticsSink analytics_;
   Sources sources_;
   DesktopGraphics graphics_;
-  std::mt19937_64 random_{std::random_device()()};
   Phone phone_;
   SystemBars bars_{phone_};
 };

@@ -1,24 +1,31 @@
 #include "desktop/app/PackagedArt.h"
 
-#include <QBuffer>
 #include <filesystem>
 
 #include "localapi/content/Animations.h"
 #include "localapi/content/icons/Icon.h"
 
 namespace vexa::desktop {
+namespace {
 
-QByteArray drawPackagedFile(const std::string& name) {
-  const auto stem = std::filesystem::path(name).stem().string();
-  if (name.ends_with(".svg") || name.ends_with(".svga"))
-    return QByteArray::fromStdString(localapi::animation(stem));
-  const auto* icon = localapi::findIcon(stem);
-  if (!icon) return {};
+std::string stemOf(const std::string& name) {
+  return std::filesystem::path(name).stem().string();
+}
 
-  constexpr int kUncompressed = 100;
-  QBuffer file;
-  localapi::paintIcon(*icon).save(&file, "png", kUncompressed);
-  return file.data();
+QImage drawPicture(const std::string& name) {
+  const auto* icon = localapi::findIcon(stemOf(name));
+  return icon ? localapi::paintIcon(*icon) : QImage();
+}
+
+QByteArray drawAnimation(const std::string& name) {
+  const bool isAnimation = name.ends_with(".svg") || name.ends_with(".svga");
+  return isAnimation ? QByteArray::fromStdString(localapi::animation(stemOf(name))) : QByteArray();
+}
+
+}  // namespace
+
+Sources::Artist packagedArt() {
+  return {drawPicture, drawAnimation};
 }
 
 }  // namespace vexa::desktop

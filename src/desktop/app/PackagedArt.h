@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QByteArray>
-#include <string>
+#include "desktop/graphics/Sources.h"
 
 namespace vexa::desktop {
 
 // The packaged pictures and animations are the content host's drawings, made in the process, so that they are
-// there with any API. Gives the file of this name, or nothing. May be called on any thread.
-QByteArray drawPackagedFile(const std::string& name);
+// there with any API.
+Sources::Artist packagedArt();
 
 }  // namespace vexa::desktop

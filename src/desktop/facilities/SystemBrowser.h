@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "desktop/screens/WebContainer.h"
+#include "desktop/screens/Browser.h"
 
 namespace vexa::desktop {
 

@@ -37,9 +37,11 @@ Ref<const Bitmap> Bitmap::decode(QByteArray bytes, QSizeF pixels) {
   // An SVG file can name other files to show.
   if (bytes.isEmpty() || reader.format().startsWith("svg")) return nullptr;
   reader.setAutoTransform(true);
-  const auto image = reader.read();
-  if (image.isNull()) return nullptr;
+  return still(reader.read(), pixels);
+}
 
+Ref<const Bitmap> Bitmap::still(const QImage& image, QSizeF pixels) {
+  if (image.isNull()) return nullptr;
   const auto bitmap = std::make_shared<Bitmap>(shrunkToCover(readyToCopy(image), pixels));
   bitmap->size_ = naturalSize(image);
   bitmap->lasting_ = true;

@@ -14,6 +14,8 @@ class Bitmap : public Picture {
   // Reads a picture file and shrinks it until it just covers `pixels`, unless that is empty. Null when the
   // bytes are no picture. May be called on any thread.
   static Ref<const Bitmap> decode(QByteArray bytes, QSizeF pixels);
+  // The same for a picture that is at hand.
+  static Ref<const Bitmap> still(const QImage& image, QSizeF pixels);
 
   // A picture file has three pixels to the point.
   Size size() const override { return size_; }

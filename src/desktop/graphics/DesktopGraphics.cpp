@@ -5,15 +5,11 @@
 #include "desktop/graphics/Bitmap.h"
 #include "desktop/graphics/ShapedText.h"
 #include "desktop/graphics/SvgClip.h"
-#include "desktop/services/Background.h"
 
 namespace vexa::desktop {
 
-DesktopGraphics::DesktopGraphics(Background& background, Sources& sources, MediaOpener openMedia)
-    : background_(background),
-      sources_(sources),
-      openMedia_(std::move(openMedia)),
-      typefaces_(std::make_unique<Typefaces>()) {}
+DesktopGraphics::DesktopGraphics(Sources& sources, MediaOpener openMedia)
+    : sources_(sources), openMedia_(std::move(openMedia)), typefaces_(std::make_unique<Typefaces>()) {}
 
 DesktopGraphics::~DesktopGraphics() = default;
 
@@ -30,17 +26,11 @@ void DesktopGraphics::loadPicture(const std::string& address, Size shown,
   auto& waiting = awaited_[key];
   waiting.push_back(std::move(done));
   if (waiting.size() > 1) return;
-  sources_.fetch(address, ".png", [=, this](const QByteArray& bytes) { decodePicture(key, bytes, pixels); });
-}
-
-void DesktopGraphics::decodePicture(const std::string& key, const QByteArray& bytes, QSizeF pixels) {
-  background_.run([bytes, pixels] { return Bitmap::decode(bytes, pixels); },
-                  [this, key](const Ref<const Bitmap>& bitmap) {
-                    if (bitmap)
-                      pictures_.insert(key, new Ref<const Picture>(bitmap), bitmap->image().sizeInBytes());
-                    const auto waiting = awaited_.extract(key);
-                    for (const auto& done : waiting.mapped()) done(bitmap);
-                  });
+  sources_.fetchPicture(address, pixels, [this, key](const Ref<const Bitmap>& bitmap) {
+    if (bitmap) pictures_.insert(key, new Ref<const Picture>(bitmap), bitmap->image().sizeInBytes());
+    const auto served = awaited_.extract(key);
+    for (const auto& each : served.mapped()) each(bitmap);
+  });
 }
 
 void DesktopGraphics::loadClip(const std::string& address, std::function<void(Ref<const VectorClip>)> done) {

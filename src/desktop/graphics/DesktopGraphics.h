@@ -20,7 +20,7 @@ class DesktopGraphics : public Graphics {
   using MediaListener = std::function<void(MediaPlayer::Event)>;
   using MediaOpener = std::function<Ref<MediaPlayer>(const std::string& address, MediaListener listener)>;
 
-  DesktopGraphics(Background& background, Sources& sources, MediaOpener openMedia);
+  DesktopGraphics(Sources& sources, MediaOpener openMedia);
   ~DesktopGraphics() override;
 
   // Pixels to the point, for the pictures that are loaded from now on.
@@ -34,9 +34,6 @@ class DesktopGraphics : public Graphics {
   Ref<MediaPlayer> openMedia(const std::string& address, MediaListener listener) override;
 
  private:
-  void decodePicture(const std::string& key, const QByteArray& bytes, QSizeF pixels);
-
-  Background& background_;
   Sources& sources_;
   MediaOpener openMedia_;
   double pixelRatio_ = 2;

@@ -1,5 +1,6 @@
 #include "desktop/graphics/Sources.h"
 
+#include "desktop/graphics/Bitmap.h"
 #include "desktop/services/AppFiles.h"
 #include "desktop/services/Background.h"
 #include "desktop/services/Disk.h"
@@ -29,11 +30,22 @@ void Sources::fetch(const std::string& address, std::string_view usualExtension,
   const auto name = packagedName(address, usualExtension);
   const auto file = files_.find(name.empty() ? address : std::string(kAssetScheme) + name);
   background_.run(
-      [file, name, artist = artist_] {
+      [file, name, draw = artist_.animation] {
         if (file) return QByteArray::fromStdString(readFile(*file).value_or(""));
-        return name.empty() ? QByteArray() : artist(name);
+        return name.empty() ? QByteArray() : draw(name);
       },
       std::move(done));
+}
+
+void Sources::fetchPicture(const std::string& address, QSizeF pixels,
+                           std::function<void(Ref<const Bitmap>)> done) {
+  const auto name = packagedName(address, ".png");
+  if (!name.empty() && !files_.find(std::string(kAssetScheme) + name)) {
+    return background_.run([=, draw = artist_.picture] { return Bitmap::still(draw(name), pixels); }, done);
+  }
+  fetch(address, ".png", [&background = background_, pixels, done](const QByteArray& bytes) {
+    background.run([bytes, pixels] { return Bitmap::decode(bytes, pixels); }, done);
+  });
 }
 
 }  // namespace vexa::desktop

@@ -1,6 +1,5 @@
 #include "desktop/screens/AvatarRecorder.h"
 
-#include "host/ui/Scroller.h"
 #include "host/value/Json.h"
 
 namespace vexa::desktop {
@@ -9,8 +8,6 @@ namespace {
 using namespace theme;
 
 constexpr auto kTitle = "拍摄头像";
-constexpr int kSamples = 12;
-constexpr int kColumns = 3;
 // A still picture has the one expression.
 constexpr int kExpressionType = 1;
 
@@ -20,23 +17,20 @@ void AvatarRecorder::build() {
   const Ui& ui = window_.ui();
   chooser_ = std::make_shared<PictureChooser>(window_, PictureImport::Shape(),
                                               bound([this](const std::string& path) { upload(path); }));
-  const auto content = ui.column()->width(kMatch)->addViews({
-      ui.label("选一张正脸照片")
-          ->font(kStrong, 22)
-          ->textColor(kInk)
-          ->gravity(Gravity::CenterX)
-          ->marginTop(16),
-      remark(ui, "我们会用它为你生成专属的AI头像")->margin({4, 0, 16, 0}),
-      chooser_->sampleGrid("portrait", kSamples, kColumns),
-  });
+  const auto content =
+      scrollingColumn(ui, {
+                              ui.label("选一张正脸照片")
+                                  ->font(kStrong, 22)
+                                  ->textColor(kInk)
+                                  ->gravity(Gravity::CenterX)
+                                  ->marginTop(16),
+                              remark(ui, "我们会用它为你生成专属的AI头像")->margin({4, 0, 16, 0}),
+                              chooser_->sampleGrid("portrait"),
+                          });
 
   const auto body =
       allows("canBack", true) ? titledBody(window_, kTitle) : titledBodyWithoutBack(window_, kTitle);
-  body->addViews({
-      ui.scrollView()->width(kMatch)->weight(1)->addView(content),
-      chooser_->ownFileButton()->margin({12, kGutter, 8, kGutter}),
-      skipButton()->gone(!allows("canJump", false)),
-  });
+  body->addViews({content, chooser_->ownFileButton(), skipButton()->gone(!allows("canJump", false))});
 }
 
 bool AvatarRecorder::allows(std::string_view key, bool fallback) const {

@@ -4,10 +4,8 @@
 #include "desktop/screens/MainFrame.h"
 #include "desktop/screens/PhotoBrowser.h"
 #include "desktop/screens/PhotoPickers.h"
-#include "desktop/screens/QrScanner.h"
-#include "desktop/screens/SingleChat.h"
+#include "desktop/screens/Placeholders.h"
 #include "desktop/screens/SystemSettings.h"
-#include "desktop/screens/WebContainer.h"
 
 namespace vexa::desktop {
 namespace {
@@ -21,13 +19,13 @@ void registerScreens(Registry& registry) {
   auto& screens = registry.screens;
   screens[kMainFrameAction] = {"MainFrame", entryOf<MainFrame>(), Presentation::Root};
   screens["goto_avatar_record"] = {"AvatarCameraPage.native", entryOf<AvatarRecorder>()};
-  screens["open_zq_web"] = screens["url"] = {"WebContainer", entryOf<WebContainer>()};
+  screens["open_zq_web"] = screens["url"] = {"WebContainer", entryOf(buildWebContainer)};
   screens["goto_shoot_camera"] = {"PhotoCamera", entryOf<PhotoCamera>()};
   screens["goto_select_photo"] = {"PhotoAlbum", entryOf<PhotoAlbum>()};
   screens["goto_photo_browser"] = {"PhotoBrowser", entryOf<PhotoBrowser>()};
-  screens["goto_single_chat"] = {"SingleChat", entryOf<SingleChat>()};
-  screens["goto_qr_scan"] = {"QrScanner", entryOf<QrScanner>()};
-  screens[DeskPushPermission::kSettingsAction] = {"SystemSettings", entryOf<SystemSettings>()};
+  screens["goto_single_chat"] = {"SingleChat", entryOf(buildSingleChat)};
+  screens["goto_qr_scan"] = {"QrScanner", entryOf(buildQrScanner)};
+  screens[DeskPushPermission::kSettingsAction] = {"SystemSettings", entryOf(buildSystemSettings)};
 }
 
 void openFirstScreen(Phone& phone) {

@@ -10,7 +10,6 @@ namespace vexa::desktop {
 void PhotoBrowser::build() {
   const auto& ui = window_.ui();
   const auto& device = window_.phone().device;
-  const auto close = bound([this] { window_.close(); });
   pager_ = ui.pager()
                ->fillParent()
                ->rowCount([count = pics_.size()](size_t) { return count; })
@@ -18,20 +17,15 @@ void PhotoBrowser::build() {
                    "", [ui] { return ui.image(); },
                    [pics = pics_](ImageView& page, IndexPath at) { page.image(pics[at.row].text()); })
                ->onPageChanged(bound([this](size_t page) { showPosition(page); }))
-               ->onClick(close);
-  position_ = ui.label()->font(theme::kStrong, 17)->textColor(theme::kCard)->gravity(Gravity::Center);
-  const auto back =
-      ui.image("back_white")->size(52, 44)->padding(Insets::xy(16, 12))->gravity(Gravity::CenterY);
+               ->onClick(closing(window_));
+  position_ = ui.label()->textColor(theme::kCard);
 
   window_.setStatusBarStyle(StatusBarStyle::Light);
   window_.view()
       ->bgColor(Color::grey(0))
       ->addViews({
           pager_,
-          ui.view()
-              ->size(kMatch, device.navBarHeight)
-              ->marginTop(device.statusBarHeight)
-              ->addViews({position_, back->onClick(close)}),
+          titleBar(window_, position_, "back_white"),
           saveButton()
               ->marginBottom(device.homeIndicatorHeight + 30)
               ->hidden(window_.extras()["canSave"] != 1),

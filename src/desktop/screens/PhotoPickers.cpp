@@ -1,15 +1,11 @@
 #include "desktop/screens/PhotoPickers.h"
 
-#include "host/ui/Scroller.h"
-
 namespace vexa::desktop {
 namespace {
 
 using namespace theme;
 
 constexpr auto kSamples = "photo";
-constexpr int kSampleCount = 12;
-constexpr int kAlbumColumns = 3;
 constexpr double kUpright = 3.0 / 4;
 constexpr double kShutterSize = 72;
 constexpr Color kCameraGround = Color::grey(0);
@@ -37,15 +33,10 @@ Ref<Label> cameraButton(const Ui& ui, std::string_view text) {
 PhotoAlbum::PhotoAlbum(Window& window) : window_(window), chooser_(chooserFor(window, {kUpright, 1})) {}
 
 void PhotoAlbum::build() {
-  titledBody(window_, "相册")
-      ->addViews({
-          window_.ui().scrollView()->width(kMatch)->weight(1)->addView(
-              window_.ui().column()->width(kMatch)->addViews({
-                  chooser_->sampleGrid(kSamples, kSampleCount, kAlbumColumns),
-                  remark(window_.ui(), "选择一张照片")->margin(Insets::xy(0, 18)),
-              })),
-          chooser_->ownFileButton()->margin(Insets::all(kGutter)),
-      });
+  const auto& ui = window_.ui();
+  const auto samples = scrollingColumn(
+      ui, {chooser_->sampleGrid(kSamples), remark(ui, "选择一张照片")->margin(Insets::xy(0, 18))});
+  titledBody(window_, "相册")->addViews({samples, chooser_->ownFileButton()});
 }
 
 PhotoCamera::PhotoCamera(Window& window)
@@ -72,7 +63,7 @@ Ref<View> PhotoCamera::controls() {
   const auto& ui = window_.ui();
   const auto shutter = ui.image("host_shutter")->size(kShutterSize, kShutterSize)->gravity(Gravity::Center);
   return ui.view()->width(kMatch)->weight(1)->addViews({
-      cameraButton(ui, "取消")->gravity(Gravity::CenterY)->onClick(bound([this] { window_.close(); })),
+      cameraButton(ui, "取消")->gravity(Gravity::CenterY)->onClick(closing(window_)),
       shutter->onClick(bound([this] { chooser_->take(viewfinder_->image()); })),
       cameraButton(ui, "换个场景")->gravity(Gravity::Right | Gravity::CenterY)->onClick(bound([this] {
         nextScene();
@@ -81,7 +72,7 @@ Ref<View> PhotoCamera::controls() {
 }
 
 void PhotoCamera::nextScene() {
-  scene_ = scene_ % kSampleCount + 1;
+  scene_ = scene_ % PictureChooser::kSampleCount + 1;
   viewfinder_->image(chooser_->sampleAddress(kSamples, scene_));
 }
 

@@ -5,6 +5,7 @@
 namespace vexa::desktop {
 namespace {
 
+constexpr int kColumns = 3;
 constexpr double kTileGap = 6;
 constexpr double kTileRadius = 12;
 
@@ -14,14 +15,14 @@ std::string PictureChooser::sampleAddress(std::string_view kind, int number) con
   return fmt::format("{}/samples/{}/{}.jpg", window_.phone().settings.contentHost, kind, number);
 }
 
-Ref<View> PictureChooser::sampleGrid(std::string_view kind, int count, int columns) {
+Ref<View> PictureChooser::sampleGrid(std::string_view kind) {
   const auto& ui = window_.ui();
   const double side =
-      (window_.phone().device.screenWidth - 2 * theme::kGutter + kTileGap) / columns - kTileGap;
+      (window_.phone().device.screenWidth - 2 * theme::kGutter + kTileGap) / kColumns - kTileGap;
   const auto grid = ui.column()->gravity(Gravity::CenterX);
   Ref<LinearLayout> row;
-  for (int i = 0; i < count; ++i) {
-    const bool first = i % columns == 0;
+  for (int i = 0; i < kSampleCount; ++i) {
+    const bool first = i % kColumns == 0;
     if (first) grid->addView(row = ui.row()->marginTop(kTileGap));
     const auto address = sampleAddress(kind, i + 1);
     row->addView(ui.image(address)
@@ -40,7 +41,10 @@ Ref<View> PictureChooser::ownFileButton() {
   const auto ask = [this, dialog] {
     dialog->askForPicture(window_.scope().guard(bound([this](const std::string& file) { takeFile(file); })));
   };
-  return mainButton(window_.ui(), "从电脑中选择")->gone(!dialog)->onClick(bound(ask));
+  return mainButton(window_.ui(), "从电脑中选择")
+      ->margin(Insets::all(theme::kGutter))
+      ->gone(!dialog)
+      ->onClick(bound(ask));
 }
 
 void PictureChooser::take(const std::string& address) {

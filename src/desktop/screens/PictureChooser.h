@@ -33,6 +33,8 @@ class FileDialog : public Facility {
 // user's. The screen that uses it keeps it in a `Ref`.
 class PictureChooser : public Bindable {
  public:
+  // Of each kind.
+  static constexpr int kSampleCount = 12;
   // Gets the path in the media folder. A picture that cannot be read gives a toast instead.
   using Chosen = std::function<void(const std::string& path)>;
 
@@ -41,8 +43,8 @@ class PictureChooser : public Bindable {
 
   // `kind` is "photo" or "portrait"; the numbers count from 1.
   std::string sampleAddress(std::string_view kind, int number) const;
-  // The first `count` samples as square tiles, as wide as the screen but for the gutters.
-  Ref<View> sampleGrid(std::string_view kind, int count, int columns);
+  // The samples as square tiles, as wide as the screen but for the gutters.
+  Ref<View> sampleGrid(std::string_view kind);
   // Takes no room where there is no file dialog.
   Ref<View> ownFileButton();
 

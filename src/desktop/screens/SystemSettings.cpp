@@ -45,11 +45,11 @@ void DeskLocationAlert::show(const Map& alert) {
                         {alert["title"].text(), alert["message"].text(), {"取消", "去设置"}, onChoice});
 }
 
-void SystemSettings::build() {
-  const auto& ui = window_.ui();
-  auto& phone = window_.phone();
+void buildSystemSettings(Window& window) {
+  const auto& ui = window.ui();
+  auto& phone = window.phone();
   const auto push = phone.facilities.find<DeskPushPermission>();
-  titledBody(window_, "系统设置")
+  titledBody(window, "系统设置")
       ->addViews({
           switchCard(ui, "允许通知", std::bind_front(&DeskPushPermission::isAllowed, push),
                      std::bind_front(&DeskPushPermission::setAllowed, push)),

@@ -36,13 +36,7 @@ class DeskLocationAlert : public LocationAlert {
   Phone& phone_;
 };
 
-class SystemSettings : public Bindable {
- public:
-  explicit SystemSettings(Window& window) : window_(window) {}
-  void build();
-
- private:
-  Window& window_;
-};
+// The page with the two switches.
+void buildSystemSettings(Window& window);
 
 }  // namespace vexa::desktop

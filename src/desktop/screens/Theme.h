@@ -10,7 +10,6 @@ inline constexpr Color kCard = Color::grey(255);
 inline constexpr Color kInk = Color::grey(17);
 inline constexpr Color kSoftInk = Color::grey(0, 0.45);
 inline constexpr Color kHairline = Color::grey(0, 0.08);
-inline constexpr Color kDim = Color::grey(0, 0.4);
 
 inline constexpr auto kRegular = "PingFangSC-Regular";
 inline constexpr auto kStrong = "PingFangSC-Semibold";

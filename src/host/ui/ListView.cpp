@@ -176,14 +176,9 @@ std::optional<size_t> ListView::goToWantedRow() {
     return index;
   }
   layout_.firstReaching(offset + viewport());
-  approachedRow_ = wanted;
-  glideTo(clamped(offset), kGlideSeconds);
+  // The rows on the way may turn out longer or shorter than their estimates.
+  glideTo(clamped(offset), kGlideSeconds, bound([this, row = *wanted] { scrollToRow(row); }));
   return std::nullopt;
-}
-
-void ListView::rested() {
-  // The rows on the way may have turned out longer or shorter than their estimates.
-  if (const auto row = std::exchange(approachedRow_, std::nullopt)) scrollToRow(*row);
 }
 
 void ListView::showVisibleRows(const Rect& content, std::optional<size_t> anchor) {

@@ -111,7 +111,6 @@ class ListView : public ScrollSetters<ListView> {
   bool isPullable() const override { return onRefresh_ || Scroller::isPullable(); }
   void scrolled() override;
   void released() override;
-  void rested() override;
 
  private:
   enum class LoadState { Ready, Loading, AwaitingScroll, Exhausted };
@@ -176,10 +175,9 @@ class ListView : public ScrollSetters<ListView> {
   std::map<size_t, LiveCell> live_;
   bool needsReload_ = true;
   Size arrangedFor_;
-  // Where `scrollToRow` is to go at the next layout, and where it is gliding to.
+  // Where `scrollToRow` is to go at the next layout.
   std::optional<IndexPath> wantedRow_;
   bool glidesToRow_ = false;
-  std::optional<IndexPath> approachedRow_;
 
   Action onRefresh_;
   bool refreshing_ = false;

@@ -68,7 +68,6 @@ void ListView::scrolled() {
 }
 
 void ListView::released() {
-  approachedRow_.reset();
   allowLoadingAgain();
   if (scrollOffset() <= -kRefreshLength) startRefreshing();
 }
@@ -166,7 +165,6 @@ double ListView::restingOffset(double projected) {
 
 void ListView::nudge(double distance) {
   allowLoadingAgain();
-  approachedRow_.reset();
   if (!paging_) return Scroller::nudge(distance);
 
   const double now = scope().clock().now();

@@ -69,7 +69,7 @@ Overlays::Overlays(Screen& screen) : screen_(screen) {
       ->padding(Insets::xy(20, 12))
       ->cornerRadius(14)
       ->bgColor(kSmoke);
-  screen.root().addViews({alerts_, loading_, toast_->gone(true)});
+  screen.root().addViews({alerts_, loading_, toast_->touchable(false)->gone(true)});
 }
 
 void Overlays::toast(const Toast& toast) {

@@ -65,9 +65,14 @@ void Scroller::jumpTo(double offset) {
   setOffset(offset);
 }
 
-void Scroller::glideTo(double target, double seconds) {
+void Scroller::glideTo(double target, double seconds, Action arrived) {
   motion_.cancel();
-  if (target == offset_) return rested();
+  const auto rest = [this, target, arrived = std::move(arrived)] {
+    setOffset(clamped(std::abs(offset_ - target) < 0.01 ? target : offset_));
+    rested();
+    if (arrived) arrived();
+  };
+  if (target == offset_) return rest();
 
   // By steps rather than to a position, since a list shifts its offset when rows above are measured.
   glided_ = 0;
@@ -76,10 +81,7 @@ void Scroller::glideTo(double target, double seconds) {
     const double next = offset_ + distance * (progress - std::exchange(glided_, progress));
     setOffset(inRange ? clamped(next) : next);
   };
-  motion_ = scope().animate({seconds, Easing::Out}, bound(step), bound([this, target] {
-                              setOffset(clamped(std::abs(offset_ - target) < 0.01 ? target : offset_));
-                              rested();
-                            }));
+  motion_ = scope().animate({seconds, Easing::Out}, bound(step), bound(rest));
 }
 
 void Scroller::keepInRange() {

@@ -47,7 +47,8 @@ class Scroller : public View {
   bool isDragging() const { return dragging_; }
   // Stops where it is told, whatever the content.
   void jumpTo(double offset);
-  void glideTo(double target, double seconds);
+  // `arrived` does not run when another movement takes over.
+  void glideTo(double target, double seconds, Action arrived = {});
   // Keeps the picture still when content before the viewport changes its size.
   void shiftBy(double distance) { offset_ += distance; }
   // After layout: comes back into a content that has shrunk.

@@ -42,11 +42,12 @@ HttpResponse envelope(const Answer& answer, int status = 200) {
 
 }  // namespace
 
-Api::Api(const std::filesystem::path& databaseFile, Media& media, Links links, Sms sms)
+Api::Api(const std::filesystem::path& databaseFile, Media& media, Links links, Sms sms, uint64_t seed)
     : db_(databaseFile, [](Database& db) { seedWorld(db, std::time(nullptr)); }),
       media_(media),
       links_(std::move(links)),
-      sms_(std::move(sms)) {
+      sms_(std::move(sms)),
+      random_(seed) {
   db_.run("DELETE FROM users WHERE leaving_since < ?", {std::time(nullptr) - kGracePeriod});
 }
 
@@ -64,7 +65,7 @@ HttpResponse Api::serve(const HttpRequest& request) {
 }
 
 Answer Api::answer(const Endpoint& endpoint, const HttpRequest& request) {
-  Call call{db_, media_, links_, sms_, request, parametersOf(request), std::time(nullptr)};
+  Call call{db_, media_, links_, sms_, random_, request, parametersOf(request), std::time(nullptr)};
   Answer answer;
   const std::lock_guard lock(turn_);
   db_.transaction([&] {

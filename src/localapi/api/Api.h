@@ -10,7 +10,7 @@ namespace vexa::localapi {
 // as {"ec", "errcode", "errmsg", "data"}. Any thread may call; requests take turns.
 class Api {
  public:
-  Api(const std::filesystem::path& databaseFile, Media& media, Links links, Sms sms);
+  Api(const std::filesystem::path& databaseFile, Media& media, Links links, Sms sms, uint64_t seed);
 
   HttpResponse serve(const HttpRequest& request);
   // Throws std::invalid_argument for an unknown user.
@@ -24,6 +24,7 @@ class Api {
   Media& media_;
   const Links links_;
   const Sms sms_;
+  std::mt19937_64 random_;
 };
 
 }  // namespace vexa::localapi

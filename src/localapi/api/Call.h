@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <random>
 #include <span>
 
 #include "localapi/api/Answer.h"
@@ -33,6 +34,7 @@ struct Call {
   Media& media;
   const Links& links;
   const Sms& sms;
+  std::mt19937_64& random;
   const HttpRequest& request;
   Map parameters;
   int64_t now = 0;

@@ -1,7 +1,9 @@
 #include "localapi/art/Drawing.h"
 
 #include <QBuffer>
-#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <charconv>
 
 namespace vexa::localapi {
@@ -9,13 +11,6 @@ namespace {
 
 constexpr int kOutlineSize = 240;
 constexpr int kJpegQuality = 90;
-
-QFont outlineFont(const char* family) {
-  QFont font(family);
-  font.setPixelSize(kOutlineSize);
-  font.setHintingPreference(QFont::PreferNoHinting);
-  return font;
-}
 
 QPainterPath placed(const QPainterPath& outline, QPointF from, QPointF to, double size) {
   const double scale = size / kOutlineSize;
@@ -97,19 +92,28 @@ QPainterPath path(std::string_view commands) {
   return result;
 }
 
+// The font is read from its file. Asked for by name, it is unpacked anew on every thread, and all that time
+// the font database is locked against the thread that lays out the screen.
 QPainterPath glyph(std::string_view name, QPointF centre, double side) {
-  const auto font = outlineFont("Material Icons");
-  const auto text = QString::fromUtf8(name);
-  // A known name is a ligature, one square wide.
-  if (std::abs(QFontMetricsF(font).horizontalAdvance(text) - kOutlineSize) > 1) return {};
-  QPainterPath outline;
+  const QRawFont font(QString(VEXA_ICON_FONT), kOutlineSize, QFont::PreferNoHinting);
+  QTextLayout layout(QString::fromUtf8(name));
+  layout.setRawFont(font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+
+  // A known name is a ligature: a single glyph.
+  const auto glyphs = layout.glyphRuns().value(0).glyphIndexes();
+  if (glyphs.size() != 1) return {};
+  auto outline = font.pathForGlyph(glyphs.front());
   outline.setFillRule(Qt::WindingFill);
-  outline.addText(0, 0, font, text);
   return placed(outline, {kOutlineSize / 2, -kOutlineSize / 2}, centre, side);
 }
 
 QPainterPath lettering(std::string_view text, QPointF centre, double size) {
-  auto font = outlineFont("Noto Sans CJK SC");
+  QFont font("Noto Sans CJK SC");
+  font.setPixelSize(kOutlineSize);
+  font.setHintingPreference(QFont::PreferNoHinting);
   font.setBold(true);
   QPainterPath outline;
   outline.setFillRule(Qt::WindingFill);

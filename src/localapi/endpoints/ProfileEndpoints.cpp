@@ -44,12 +44,12 @@ Answer checkName(Call& call) {
 
 // Anybody with posts whom the caller has not blocked, and who has not blocked the caller.
 int64_t drawStranger(Call& call) {
-  return call.db.number(
-      "SELECT id FROM people WHERE id <> ?1 AND id IN (SELECT author FROM posts) "
-      "AND id NOT IN (SELECT target FROM blocks WHERE user = ?1 UNION SELECT user FROM blocks WHERE target = "
-      "?1) "
-      "ORDER BY random() LIMIT 1",
+  const auto strangers = call.db.rows(
+      "SELECT id FROM people WHERE id <> ?1 AND id IN (SELECT author FROM posts) AND id NOT IN "
+      "(SELECT target FROM blocks WHERE user = ?1 UNION SELECT user FROM blocks WHERE target = ?1) ORDER BY "
+      "id",
       {call.me});
+  return strangers.empty() ? 0 : strangers[call.random() % strangers.size()]["id"].whole();
 }
 
 Answer matchCard(Call& call) {

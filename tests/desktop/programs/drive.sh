@@ -15,7 +15,8 @@ drag 1,2
 type text
 signin 10001 s3cret-session
 open login/ModifySignPage.lua?gotoType=1
-type 你好 世界
+type 你好
+type  世界
 see 你好 世界
 erase
 notsee 你好
@@ -32,7 +33,7 @@ expected=(
   '{"ok":false,"error":"tap: \"nothing\" is not on the screen"}'
   '{"ok":false,"error":"drag: expected X,Y"}'
   '{"ok":false,"error":"type: no field has the focus"}'
-  '{"ok":true}' '{"ok":true}' '{"ok":true}' '{"ok":true}' '{"ok":true}' '{"ok":true}'
+  '{"ok":true}' '{"ok":true}' '{"ok":true}' '{"ok":true}' '{"ok":true}' '{"ok":true}' '{"ok":true}'
   '{"ok":true,"value":null}'
   'ModifySignPage.lua'
   '{"ok":true}'

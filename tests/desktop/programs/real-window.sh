@@ -15,11 +15,11 @@ pixels() { cksum <Xvfb_screen0; }
 differs_from() { [[ $(pixels) != "$1" ]]; }
 shows() { [[ $(pixels) == "$1" ]]; }
 
-# The main thread paints, so it has not if it never even woke.
-wakings() { grep ctxt_switches "/proc/$app/status"; }
+# No thread has painted or computed if all sleep and none has even woken.
+threads() { grep -hs '^State\|ctxt_switches' "/proc/$app"/task/*/status; }
 is_still() {
   local before
-  before=$(wakings) && sleep 1 && [[ $(wakings) == "$before" ]]
+  before=$(threads) && sleep 1 && [[ $(threads) == "$before" && $before != *running* ]]
 }
 
 # click TARGET: once the window is still, on the place where a vexa-drive that got the same clicks finds it.
@@ -37,7 +37,7 @@ click() {
 publishes() { xdotool click 1 && grep -qar "$1" data/server; }
 
 echo 'signin 10001 local' | "$drive" --data data >/dev/null
-Xvfb -displayfd 3 -screen 0 800x900x24 -nocursor -fbdir . 3>display 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 800x900x24 -nocursor -noreset -fbdir . 3>display 2>/dev/null &
 eventually test -s display
 export DISPLAY=:$(<display) QT_QPA_PLATFORM=xcb
 

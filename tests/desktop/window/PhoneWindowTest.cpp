@@ -3,9 +3,9 @@
 #include <QScreen>
 
 #include "../support/DesktopTest.h"
-#include "desktop/screens/Scaffold.h"
 #include "desktop/window/PhoneWindow.h"
 #include "desktop/window/SystemMedia.h"
+#include "host/navigation/Window.h"
 #include "host/ui/Scroller.h"
 #include "host/ui/TextField.h"
 #include "support/inspect/Inspector.h"
@@ -65,13 +65,12 @@ TEST_F(RealWindow, FitsALowScreenAndStillTakesTouchesWhereThingsAre) {
 
   std::vector<std::string> heard;
   auto& page = openBlank();
-  for (const auto* target : {"相册", "取消"}) {
-    showChoices(page, "选择", {{"相册", [&] { heard.push_back("album"); }}},
-                [&] { heard.push_back("none"); });
-    tap(target);
-    EXPECT_FALSE(test::sees(phone, "选择"));
+  for (const auto gravity : {Gravity::Left, Gravity::Right | Gravity::Bottom}) {
+    const auto text = std::to_string(heard.size());
+    page.addView(page.ui().label(text)->gravity(gravity)->onClick([&heard, text] { heard.push_back(text); }));
+    tap(text);
   }
-  EXPECT_THAT(heard, ElementsAre("album", "none"));
+  EXPECT_THAT(heard, ElementsAre("0", "1"));
 }
 
 TEST_F(RealWindow, ScrollsByTheWheelAndGoesBackByEsc) {

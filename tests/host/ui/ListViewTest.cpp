@@ -45,6 +45,14 @@ TEST_F(List, HoldsNoMoreViewsForTenThousandRowsThanForAHundred) {
   EXPECT_LE(made, 16);
 }
 
+TEST_F(List, ForgetsTheRowItWasGlidingToWhenSentElsewhere) {
+  show(list)->scrollToRow({0, 60}, true);
+  phone.wait(0.1);
+  list->scrollTo(0, true);
+  phone.wait(1);
+  EXPECT_TRUE(phone.sees("row 0."));
+}
+
 TEST_F(List, JumpsOrGlidesToARowAndKeepsStillWhileRowsAboveAreMeasured) {
   show(list)->scrollToRow({0, 60});
   EXPECT_EQ(phone.frameOf("row 60.").y, 0);

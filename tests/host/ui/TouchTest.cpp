@@ -32,6 +32,13 @@ TEST_F(Touching, GoesToTheTopmostViewThatWantsIt) {
   EXPECT_THAT(heard, ElementsAre("button", "ground", "button"));
 }
 
+TEST_F(Touching, ByTextFindsTheButtonBeforeAToastThatSaysTheSame) {
+  show(ui.label("已关注")->onClick(say("button")));
+  phone.host().overlays.toast({"已关注"});
+  phone.tap("已关注");
+  EXPECT_THAT(heard, ElementsAre("button"));
+}
+
 TEST_F(Touching, FollowsOffsetScaleAndRotation) {
   show(ui.view()->size(100, 10)->offset(100, 200)->scale(2, 2)->rotation(90)->onClick(say("bar")));
   phone.tap("10,5");

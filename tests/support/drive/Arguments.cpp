@@ -20,19 +20,29 @@ std::invalid_argument expected(std::string_view meaning) {
 
 }  // namespace
 
-Arguments::Arguments(std::string_view line) : rest_(withoutLeadingBlanks(line)) {
+Arguments::Arguments(std::string_view line) : rest_(line) {
   if (rest_.ends_with('\r')) rest_.remove_suffix(1);
+}
+
+bool Arguments::empty() const {
+  return withoutLeadingBlanks(rest_).empty();
 }
 
 std::string Arguments::word(std::string_view meaning) {
   if (empty()) throw expected(meaning);
+  rest_ = withoutLeadingBlanks(rest_);
   const auto word = rest_.substr(0, rest_.find_first_of(kBlanks));
-  rest_ = withoutLeadingBlanks(rest_.substr(word.size()));
+  rest_.remove_prefix(std::min(word.size() + 1, rest_.size()));
   return std::string(word);
 }
 
 std::string Arguments::text(std::string_view meaning) {
-  if (empty()) throw expected(meaning);
+  rest_ = withoutLeadingBlanks(rest_);
+  return verbatim(meaning);
+}
+
+std::string Arguments::verbatim(std::string_view meaning) {
+  if (rest_.empty()) throw expected(meaning);
   return std::string(std::exchange(rest_, {}));
 }
 

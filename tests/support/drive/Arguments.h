@@ -12,10 +12,11 @@ class Arguments {
  public:
   explicit Arguments(std::string_view line);
 
-  bool empty() const { return rest_.empty(); }
+  bool empty() const;
   std::string word(std::string_view meaning);
-  // All that is left, as it stands.
+  // All that is left, without and with the blanks that it begins with.
   std::string text(std::string_view meaning);
+  std::string verbatim(std::string_view meaning);
   // Neither negative nor absurdly large.
   double number(std::string_view meaning);
   Point point();

@@ -122,7 +122,7 @@ void Driver::drag(Arguments& arguments) {
 }
 
 void Driver::type(Arguments& arguments) {
-  focusedField()->insert(arguments.text("a text"));
+  focusedField()->insert(arguments.verbatim("a text"));
 }
 
 void Driver::erase(Arguments&) {

@@ -95,6 +95,13 @@ Point middleOf(const Item& item, size_t begin, size_t length) {
   return item.frame.center();
 }
 
+// A toast or a banner: it lies over the pages, but touches go through it.
+bool floats(const Item& item) {
+  const View* part = item.view.get();
+  while (part->parent()->parent()) part = part->parent();
+  return !part->handlers().touchable;
+}
+
 std::vector<Target> matchesOf(const std::vector<Item>& items, std::string_view target) {
   std::vector<Target> exact, pictured, containing;
   for (const Item& item : items) {
@@ -149,7 +156,9 @@ std::optional<Target> locate(Phone& phone, std::string_view target) {
       target = target.substr(0, mark);
     }
   }
-  const auto matches = matchesOf(visibleItems(phone), target);
+  auto items = visibleItems(phone);
+  std::ranges::stable_partition(items, std::not_fn(floats));
+  const auto matches = matchesOf(items, target);
   return place >= 1 && place <= matches.size() ? std::optional(matches[place - 1]) : std::nullopt;
 }
 

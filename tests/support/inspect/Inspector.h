@@ -30,7 +30,7 @@ struct Target {
 };
 
 // Finds "X,Y"; else the item whose text or placeholder is `target`, whose image address ends with it, or
-// whose text contains it. "TARGET#2" is the second.
+// whose text contains it. "TARGET#2" is the second; the pages come before a toast.
 std::optional<Target> locate(Phone& phone, std::string_view target);
 
 // How many views the tree holds.
