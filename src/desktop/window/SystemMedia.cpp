@@ -39,6 +39,7 @@ class SystemPlayer : public MediaPlayer, public Bindable {
   }
   void stop() override {
     playing_ = false;
+    rewound_ = frame_ != nullptr;
     if (engine_) engine_->player.stop();
   }
   void setMuted(bool muted) override {
@@ -62,7 +63,7 @@ class SystemPlayer : public MediaPlayer, public Bindable {
     listen(&sink, &QVideoSink::videoFrameChanged, [this] { takeFrame(); });
     listen(&player, &QMediaPlayer::errorOccurred, [this] { end(Event::Failed); });
     listen(&player, &QMediaPlayer::mediaStatusChanged, [this] {
-      if (engine_->player.mediaStatus() == QMediaPlayer::EndOfMedia) end(Event::Ended);
+      if (engine_->player.mediaStatus() == QMediaPlayer::EndOfMedia) reachedEnd();
       if (hasNowhereToPlay()) end(Event::Failed);
     });
     player.setVideoSink(&sink);
@@ -92,7 +93,13 @@ class SystemPlayer : public MediaPlayer, public Bindable {
     const auto image = engine_->sink.videoFrame().toImage();
     if (image.isNull()) return;
     frame_ = std::make_shared<Bitmap>(image);
+    rewound_ &= !playing_;
     listener_(Event::Frame);
+  }
+  // Qt may stop a clip that has only just begun again, for the end of its previous play.
+  void reachedEnd() {
+    if (playing_ && rewound_) return engine_->player.play();
+    end(Event::Ended);
   }
   // Qt may tell of one end several times.
   void end(Event event) {
@@ -112,6 +119,8 @@ class SystemPlayer : public MediaPlayer, public Bindable {
   Ref<const Picture> frame_;
   bool broken_ = false;
   bool playing_ = false;
+  // It has shown frames, but none since it was stopped.
+  bool rewound_ = false;
   bool muted_ = false;
 };
 

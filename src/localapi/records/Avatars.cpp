@@ -5,6 +5,7 @@
 namespace vexa::localapi {
 namespace {
 
+constexpr int64_t kDrawingTime = kHour;
 constexpr int64_t kDailyVideos = 3;
 // Each share of the day earns one more video, up to this many.
 constexpr int64_t kMostEarnedVideos = 3;
@@ -23,7 +24,7 @@ void addArtStyles(Database& db, int64_t user, const std::string& portrait, int64
   };
   add(Style::Dream, kAvatarReady, 0);
   add(Style::Pixel, kAvatarReady, 0);
-  add(Style::Sketch, kAvatarBeingDrawn, now + kHour);
+  add(Style::Sketch, kAvatarBeingDrawn, now + kDrawingTime);
   add(Style::Film, kAvatarLocked, now + kDay);
   add(Style::Neon, kAvatarLocked, now + 2 * kDay);
 }
@@ -52,8 +53,10 @@ Map avatarItem(Call& call, const Map& user, const Map& avatar) {
                  {"likeStatus", likes["mine"].whole() > 0},
                  {"likeCnt", likes["total"]},
                  {"selected", avatar["guid"] == user["avatar"]}};
-  if (status == kAvatarBeingDrawn)
-    item.put("description", "先去玩别的，很快画好").put("extra", Map{{"beginTime", call.now}});
+  if (status == kAvatarBeingDrawn) {
+    const auto begun = avatar["ready_at"].whole() - kDrawingTime;
+    item.put("description", "先去玩别的，很快画好").put("extra", Map{{"beginTime", begun}});
+  }
   if (status == kAvatarLocked)
     item.put("description", wait <= kDay ? "明天即可解锁新头像" : "新头像即将解锁");
   return item;
