@@ -48,6 +48,7 @@ void VideoView::play() {
     player_->setMuted(muted_);
   }
   playing_ = true;
+  resting_ = false;
   player_->play();
 }
 
@@ -67,7 +68,7 @@ void VideoView::hear(MediaPlayer::Event event) {
   const bool moving = event == MediaPlayer::Event::Frame || event == MediaPlayer::Event::Started;
   if (std::exchange(stalled_, event == MediaPlayer::Event::Stalled) && moving) report(Event::Resumed);
   switch (event) {
-    case MediaPlayer::Event::Frame: return invalidate();
+    case MediaPlayer::Event::Frame: return showFrame();
     case MediaPlayer::Event::Started: return report(Event::Started);
     case MediaPlayer::Event::Stalled: return report(Event::Stalled);
     case MediaPlayer::Event::Ended:
@@ -81,11 +82,17 @@ void VideoView::hear(MediaPlayer::Event event) {
   }
 }
 
+void VideoView::showFrame() {
+  invalidate();
+  if (playing_ && loops_ && !isOnScreen() && !std::exchange(resting_, true)) player_->pause();
+}
+
 void VideoView::report(Event event) {
   if (onEvent_) scope().run([listener = onEvent_, event] { listener(event); });
 }
 
 void VideoView::paintContent(Canvas& canvas) {
+  if (std::exchange(resting_, false) && playing_) player_->play();
   if (player_) drawFitted(canvas, player_->frame(), mode_, contentRect(), look().corners);
 }
 

@@ -14,6 +14,7 @@ class VideoView : public Setters<VideoView, View> {
 
   // Another address stops what is playing.
   Ref<VideoView> source(std::string_view address);
+  // A clip that loops rests while it is not on the screen.
   Ref<VideoView> loops(bool value);
   Ref<VideoView> contentMode(ContentMode value);
   // Does nothing on an old host; see `canMute`.
@@ -32,12 +33,14 @@ class VideoView : public Setters<VideoView, View> {
 
  private:
   void hear(MediaPlayer::Event event);
+  void showFrame();
   void report(Event event);
 
   std::string address_;
   bool loops_ = false;
   bool muted_ = false;
   bool playing_ = false;
+  bool resting_ = false;
   bool stalled_ = false;
   bool endsWithScope_ = false;
   ContentMode mode_ = ContentMode::AspectFill;

@@ -1,5 +1,6 @@
 #include "../support/DesktopTest.h"
 #include "desktop/graphics/Bitmap.h"
+#include "host/ui/VideoView.h"
 
 namespace vexa::desktop {
 namespace {
@@ -52,6 +53,21 @@ TEST_F(Pictures, ArePackagedWhateverTheApi) {
   for (const auto* name : {"back_black", "back_black.png", "assets://back_black.png"}) {
     EXPECT_NE(load(name), nullptr) << name;
   }
+}
+
+TEST_F(Pictures, ALoopingClipRestsWhileHiddenAndGoesOnWhenItShows) {
+  int rounds = 0;
+  const auto video = app.phone().screen.ui().video()->fillParent()->source("create_head_male_step_1");
+  video->loops(true)->onEvent([&](auto event) { rounds += event == VideoView::Event::Repeated; });
+  app.phone().screen.root().addView(video->hidden(true));
+  video->play();
+  app.wait(20);
+  EXPECT_EQ(rounds, 0);
+
+  video->hidden(false);
+  app.paint();
+  app.wait(20);
+  EXPECT_GT(rounds, 0);
 }
 
 TEST_F(Pictures, FailOutsideTheAppsOwnFiles) {
