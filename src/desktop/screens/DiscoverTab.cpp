@@ -1,5 +1,7 @@
 #include "desktop/screens/DiscoverTab.h"
 
+#include "desktop/screens/SystemSettings.h"
+
 namespace vexa::desktop {
 namespace {
 
@@ -12,6 +14,22 @@ constexpr Gradient kDusk{{226, 222, 255}, {255, 232, 241}};
 Action opening(Window& window, std::string_view page, const Map& parameters = {}) {
   return window.bound(
       [&window, target = window.phone().navigator.gotoPage(page, parameters)] { window.open(target); });
+}
+
+// A desktop has no system settings of the phone's to go to, so their stand-in is reached from here.
+Ref<View> topBar(Window& window) {
+  const auto& ui = window.ui();
+  const auto openSettings =
+      window.bound([&window] { window.open(Goto{DeskPushPermission::kSettingsAction}.toString()); });
+  return ui.view()->width(kMatch)->addViews({
+      ui.image("logo")->size(78, 50)->marginLeft(18),
+      ui.image("host_permissions")
+          ->size(50, 50)
+          ->padding(Insets::all(13))
+          ->marginRight(8)
+          ->gravity(Gravity::Right)
+          ->onClick(openSettings),
+  });
 }
 
 Ref<View> nearbyCard(Window& window) {
@@ -52,7 +70,7 @@ Ref<View> discoverTab(Window& window) {
       ->fillParent()
       ->padding({.top = window.phone().device.statusBarHeight})
       ->addViews({
-          ui.image("logo")->size(78, 50)->marginLeft(18),
+          topBar(window),
           nearbyCard(window)->marginTop(4),
           realAvatarCard(window),
       });

@@ -46,6 +46,7 @@ constexpr Icon kIcons[] = {
     {"host_tab_notices_on", "notifications"},
     {"host_tab_me", "person", kLightGrey},
     {"host_tab_me_on", "person"},
+    {"host_permissions", "tune", kGrey},
     {"host_message", "chat_bubble", kWhite, kGreen, 0.25},
     {"host_real_avatar", "verified", kWhite, kViolet, 0.3},
     {"host_web", "language", kWhite, kBlue, 0.28},
