@@ -5,18 +5,19 @@ namespace {
 
 using ProfilePage = ProfileTest;
 
-TEST_F(ProfilePage, AsksWithThePlatformsVersionKeysAndAPositionOnlyWhenPermitted) {
+TEST_F(ProfilePage, AsksWithThePlatformsVersionKeysAndAPositionInTextsOnlyWhenPermitted) {
   phone.open("Profile/index.lua", {{"version", "7"}});
   const Value ios = phone.api.last(kInfo);
   EXPECT_EQ(ios["remoteId"], "1");
-  EXPECT_EQ(ios["lat"], 39.9);
+  EXPECT_EQ(ios["lat"], "39.9");
+  EXPECT_EQ(ios["lng"], "116.4");
   EXPECT_EQ(ios["LuaVersion"], "7");
   EXPECT_EQ(ios["LuaVersionNumber"], "");
 
   ProfilePhone android(Device::android());
   android.location.permitted = false;
   android.open("Profile/index.lua", {{"remoteId", 2}, {"offlineVersionName", "a"}, {"offlineVersion", 9}});
-  EXPECT_EQ(android.api.last(kInfo)["lng"], 0);
+  EXPECT_EQ(android.api.last(kInfo)["lng"], "0");
   EXPECT_EQ(android.api.last(kPosts)["remoteId"], "2");
   EXPECT_EQ(android.api.last(kPosts)["LuaVersion"], "a");
   EXPECT_EQ(android.api.last(kPosts)["LuaVersionNumber"], 9);

@@ -1,6 +1,7 @@
 #include "pages/Profile/profile/ProfileHandle.h"
 
 #include "host/navigation/Phone.h"
+#include "pages/util/LocationUtils.h"
 
 namespace vexa::profile {
 namespace {
@@ -20,11 +21,13 @@ bool ProfileHandle::isSelf(std::string_view userId) const {
 
 void ProfileHandle::getProfileInfo(Completion complete) const {
   if (remoteId().empty()) context().Toast("参数出错", 1);
+  // As texts, like every request that carries the position.
   const auto& location = context().phone.services.location;
-  const auto position = location.hasPermission() ? location.lastKnown() : Location::Position();
+  const auto known = location.hasPermission() ? location.lastKnown() : Location::Position();
+  const Position position{numberText(known.lat), numberText(known.lng)};
 
   http().post(context().extensionUrl("/vexa/user/profile/info"),
-              withVersion({{"remoteId", remoteId()}, {"lat", position.lat}, {"lng", position.lng}}),
+              withVersion(position.addTo({{"remoteId", remoteId()}})),
               bound([this, complete](const Answer& answer) {
                 if (!answer.success && answer.error["errcode"] == kNoSuchUser) return window().close();
                 complete(answer);
