@@ -92,8 +92,17 @@ class Writer {
   }
 
   void writeTable(const Table& table) {
-    if (table.length() > 0) return writeAll(table.identity(), "[]", table.list());
+    // A list converted from an array stays a list, also when it is empty.
+    if (table.length() > 0 || table[kArraySourceKey].isArray()) {
+      return writeAll(table.identity(), "[]", table.list());
+    }
     writeAll(table.identity(), "{}", table.named());
+  }
+
+  static bool travels(const Value&) { return true; }
+  static bool travels(const Map::Entry& entry) { return !isSourceKey(entry.first); }
+  static bool travels(const Table::Entry& entry) {
+    return !entry.first.isText() || !isSourceKey(entry.first.text());
   }
 
   void writeAll(const void* identity, std::string_view brackets, const auto& content) {
@@ -102,6 +111,7 @@ class Writer {
     text += brackets[0];
     const char* separator = "";
     for (const auto& item : content) {
+      if (!travels(item)) continue;
       text += std::exchange(separator, ",");
       write(item);
     }
@@ -113,6 +123,10 @@ class Writer {
 };
 
 }  // namespace
+
+bool isSourceKey(std::string_view key) {
+  return key == kMapSourceKey || key == kArraySourceKey;
+}
 
 std::optional<Value> parseJson(std::string_view text) {
   Reader reader;

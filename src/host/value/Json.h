@@ -12,8 +12,15 @@ namespace vexa {
 // Gives nothing for text that is malformed, not UTF-8, or nested absurdly deep.
 std::optional<Value> parseJson(std::string_view text);
 
+// The keys under which a table that the pages converted from a map or an array keeps that source. A source
+// never leaves the app with the table: JSON leaves these keys out of maps and tables at every depth.
+inline constexpr std::string_view kMapSourceKey = "__oriMap";
+inline constexpr std::string_view kArraySourceKey = "__oriArr";
+bool isSourceKey(std::string_view key);
+
 // Always gives well-formed JSON: broken UTF-8 becomes U+FFFD, and what JSON cannot hold (an object, an
-// infinity, a container inside itself) becomes null. A table is a list when it has a list part.
+// infinity, a container inside itself) becomes null. A table is a list when it has a list part or was
+// converted from an array.
 std::string toJson(const Value& value);
 
 }  // namespace vexa

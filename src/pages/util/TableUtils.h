@@ -1,15 +1,16 @@
 #pragma once
 
 #include "host/runtime/Console.h"
-#include "host/value/Value.h"
+#include "host/value/Json.h"
 
 // The bridge between the host's maps and arrays and the pages' plain tables, and the table extensions.
 // Wrong input gives a neutral result, and its line goes to the console when one is passed.
 namespace vexa::tables {
 
-// The ordinary keys under which a converted table keeps the container it was made from.
-inline constexpr std::string_view kOriMap = "__oriMap";
-inline constexpr std::string_view kOriArr = "__oriArr";
+// The ordinary keys under which a converted table keeps the container it was made from. They never leave the
+// app: JSON leaves them out.
+inline constexpr std::string_view kOriMap = kMapSourceKey;
+inline constexpr std::string_view kOriArr = kArraySourceKey;
 
 // Convert at every depth, and rename the key "goto" to "gotoStr". `maToTable` gives nothing for nothing, and
 // an empty table for what is neither a map nor an array.

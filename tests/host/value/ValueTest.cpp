@@ -70,5 +70,17 @@ TEST(Json, WritesWhatItCannotHoldAsWellFormedText) {
   map.remove("self");
 }
 
+TEST(Json, LeavesTheSourcesOfConvertedTablesBehind) {
+  const Map source{{"a", 1}};
+  const Array none;
+  const Table list = Table::listOf({Table{{"__oriMap", source}, {"a", 1}}});
+  list.set("__oriArr", Array{source});
+  const Value value =
+      Map{{"t", Table{{"__oriMap", source}, {"none", Table{{"__oriArr", none}}}, {"list", list}}},
+          {"m", Map{{"__oriMap", source}, {"b", 2}}}};
+  const auto text = R"({"t":{"none":[],"list":[{"a":1}]},"m":{"b":2}})";
+  EXPECT_EQ(toJson(value), text);
+}
+
 }  // namespace
 }  // namespace vexa

@@ -39,6 +39,16 @@ TEST_F(PostDetail, PagesOnOnceThePostIsThereAndEndsWithTheEndRow) {
   EXPECT_EQ(phone.api.waiting(kListPath), 0);
 }
 
+TEST_F(PostDetail, SendsBackTheNextPageMarkExactlyAsTheServerGaveIt) {
+  open();
+  phone.api.succeed(kPostPath, post());
+  const Value marks[] = {json(R"({"at": 20, "after": [{"id": "c9"}, []]})"), json("[20, {}]"), "c20"};
+  for (const auto& mark : marks) {
+    phone.api.succeed(kListPath, Map{{"lists", Array{row(comment("a"))}}, {"remain", 1}, {"next", mark}});
+    EXPECT_EQ(phone.api.last(kListPath)["index"], mark) << mark;
+  }
+}
+
 TEST_F(PostDetail, KeepsItsRowsAndAsksAgainAfterAFailedPage) {
   open();
   phone.api.succeed(kPostPath, post());
