@@ -1,6 +1,7 @@
 #include "host/value/Json.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -122,6 +123,76 @@ class Writer {
   std::vector<const void*> open_;
 };
 
+// Makes the copies that `withoutSources` gives, within the writer's limits.
+class Sifter {
+ public:
+  // Nothing when the value may stay as it is.
+  std::optional<Value> sift(const Value& value) {
+    switch (value.kind()) {
+      case Value::Kind::Map: return within(value.map().identity(), [&] { return siftMap(value.map()); });
+      case Value::Kind::Array:
+        return within(value.array().identity(), [&] { return siftArray(value.array()); });
+      case Value::Kind::Table:
+        return within(value.table().identity(), [&] { return siftTable(value.table()); });
+      default: return std::nullopt;
+    }
+  }
+
+ private:
+  std::optional<Value> within(const void* identity, const std::function<std::optional<Value>()>& sift) {
+    if (open_.size() >= kMaxDepth || std::ranges::count(open_, identity)) return std::nullopt;
+    open_.push_back(identity);
+    auto sifted = sift();
+    open_.pop_back();
+    return sifted;
+  }
+
+  std::optional<Value> siftMap(const Map& map) {
+    bool changed = false;
+    const Map copy;
+    for (const auto& [key, item] : map) {
+      if (isSourceKey(key)) {
+        changed = true;
+      } else {
+        copy.put(key, siftItem(item, changed));
+      }
+    }
+    return changed ? std::optional<Value>(copy) : std::nullopt;
+  }
+
+  std::optional<Value> siftArray(const Array& array) {
+    bool changed = false;
+    const Array copy;
+    for (const auto& item : array) copy.add(siftItem(item, changed));
+    return changed ? std::optional<Value>(copy) : std::nullopt;
+  }
+
+  std::optional<Value> siftTable(const Table& table) {
+    // So that it is still written as a list.
+    if (table.length() == 0 && table[kArraySourceKey].isArray()) return Array();
+    bool changed = false;
+    std::vector<Value> list;
+    for (const auto& item : table.list()) list.push_back(siftItem(item, changed));
+    const Table copy = Table::listOf(std::move(list));
+    for (const auto& [key, item] : table.named()) {
+      if (key.isText() && isSourceKey(key.text())) {
+        changed = true;
+      } else {
+        copy.set(key, siftItem(item, changed));
+      }
+    }
+    return changed ? std::optional<Value>(copy) : std::nullopt;
+  }
+
+  Value siftItem(const Value& item, bool& changed) {
+    auto sifted = sift(item);
+    changed |= sifted.has_value();
+    return sifted ? *std::move(sifted) : item;
+  }
+
+  std::vector<const void*> open_;
+};
+
 }  // namespace
 
 bool isSourceKey(std::string_view key) {
@@ -138,6 +209,10 @@ std::string toJson(const Value& value) {
   Writer writer;
   writer.write(value);
   return std::move(writer.text);
+}
+
+Value withoutSources(const Value& value) {
+  return Sifter().sift(value).value_or(value);
 }
 
 }  // namespace vexa

@@ -27,7 +27,8 @@ Value GlobalEvent::usualDestinations() const {
 }
 
 void GlobalEvent::send(const Value& destinations, std::string_view name, const Value& payload) const {
-  Value message = payload.isTable() ? tables::toMap(payload) : payload;
+  // Converted tables keep their sources to themselves, here as in JSON.
+  Value message = withoutSources(payload.isTable() ? tables::toMap(payload) : payload);
   if (message.isAbsent()) message = Map();
   context_.phone.events.post(name, {{"dst_l_evn", destinations}, {"event_msg", message}});
 }

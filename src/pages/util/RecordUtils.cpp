@@ -109,7 +109,7 @@ void RecordUtils::handlePlay(const Value& record) const {
 void RecordUtils::send(std::string_view kind, std::string_view sender, const Value& record) const {
   if (record.isAbsent()) return;
   ensure(record.isTable(), fmt::format("{}() param should be table", sender));
-  context_.analytics.record(kind, tables::toMap(record).map());
+  context_.analytics.record(kind, withoutSources(tables::toMap(record)).map());
 }
 
 void RecordUtils::clearRecommendExposure(const Value& page) const {

@@ -8,7 +8,7 @@
 namespace vexa::tables {
 
 // The ordinary keys under which a converted table keeps the container it was made from. They never leave the
-// app: JSON leaves them out.
+// app: JSON leaves them out, and so do events and statistics records.
 inline constexpr std::string_view kOriMap = kMapSourceKey;
 inline constexpr std::string_view kOriArr = kArraySourceKey;
 

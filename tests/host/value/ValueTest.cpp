@@ -80,6 +80,17 @@ TEST(Json, LeavesTheSourcesOfConvertedTablesBehind) {
           {"m", Map{{"__oriMap", source}, {"b", 2}}}};
   const auto text = R"({"t":{"none":[],"list":[{"a":1}]},"m":{"b":2}})";
   EXPECT_EQ(toJson(value), text);
+
+  const Value plain = withoutSources(value);
+  EXPECT_EQ(toJson(plain), text);
+  EXPECT_TRUE(plain["t"].isTable());
+  EXPECT_TRUE(plain["t"]["__oriMap"].isAbsent());
+  EXPECT_TRUE(plain["t"]["list"].items().at(0)["__oriMap"].isAbsent());
+  EXPECT_TRUE(plain["m"]["__oriMap"].isAbsent());
+  EXPECT_EQ(value["t"]["__oriMap"], source);
+
+  const Value clean = Map{{"n", Table::listOf({1, Map{{"x", Array{}}}})}};
+  EXPECT_EQ(withoutSources(clean).map().identity(), clean.map().identity());
 }
 
 }  // namespace
