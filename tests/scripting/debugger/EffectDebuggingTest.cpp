@@ -50,10 +50,10 @@ TEST_F(EffectDebugging, StopsInTheFaceEffectDuringAFrameOfTheHostAndChangesWhatI
   effects.engine().tick(1);
 
   EXPECT_EQ(host("return material:GetParameter('warpMat')._11, material:GetParameter('effectEnable')"),
-            "5\t1");
+            "5.0\t1.0");
   EXPECT_THAT(heard(),
               AllOf(ContainsRegex("^200 OK 1\n200 OK\n203 Paused ScriptSource.lua [0-9]+ 1\n"),
-                    HasSubstr(values(R"("{x = 128, y = 2} --[[XVECTOR2(x=128, y=2)]]")")),
+                    HasSubstr(values(R"("{x = 128.0, y = 2.0} --[[XVECTOR2(x=128, y=2)]]")")),
                     ContainsRegex(
                         R"(\{"bindMask","ScriptSource.lua".*XMATRIX4:\[ 5 0 0 0.*"segmentTextureParams")")));
 }
@@ -70,7 +70,7 @@ TEST_F(EffectDebugging, FollowsALoadedScriptIntoTheHandlersOfItsEvents) {
   // The debuggee's coroutine is gone when the host sends the next frame.
   host("collectgarbage()");
   effects.engine().tick(4);
-  EXPECT_EQ(host("return frames"), "4");
+  EXPECT_EQ(host("return frames"), "4.0");
 }
 
 }  // namespace

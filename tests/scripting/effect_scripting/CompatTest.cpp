@@ -107,11 +107,11 @@ TEST_F(Gestures, CallTheClickRegistrationsInOrderUntilTheyAreRemoved) {
     gives("0|1", #gestures.touchRotateEvent_action, #gestures.touchMove_action, click())
     for _, object in ipairs{a, a, b} do gestures:On(gestures.CLICK, tell, object) end
     gestures:On("click_action", tell)
-    gives("A7|A7|B7|nobody7", click())
+    gives("A7.0|A7.0|B7.0|nobody7.0", click())
     gestures:Off(gestures.CLICK, tell)
-    gives("A7|A7|B7", click())
+    gives("A7.0|A7.0|B7.0", click())
     gestures:Off(a)
-    gives("0|B7", #gestures.touchMove_action, click())
+    gives("0|B7.0", #gestures.touchMove_action, click())
 
     gestures:Clear()
     gives("nothing", click())
@@ -120,8 +120,8 @@ TEST_F(Gestures, CallTheClickRegistrationsInOrderUntilTheyAreRemoved) {
       gestures:On(gestures.CLICK, tell, a)
     end, a)
     gestures:On(gestures.CLICK, tell, b)
-    gives("B7", click())
-    gives("B7|A7", click())
+    gives("B7.0", click())
+    gives("B7.0|A7.0", click())
   )lua");
 }
 

@@ -26,7 +26,9 @@ TEST_F(MathValues, AreTablesOfTheirComponentsLinkedToTheirType) {
 TEST_F(MathValues, PrintWholeComponentsWithoutAFraction) {
   runChecks(state, R"lua(
     gives("XVECTOR2(x=1, y=2.5)", tostring(V2(1.0, 2.5)))
-    gives("XVECTOR3(x=2, y=0, z=10000000000)", tostring(V3(-4, 0, -2e10) / -2))
+    gives("XVECTOR3(x=2, y=-0, z=10000000000)", tostring(V3(-4, 0, -2e10) / -2))
+    gives("XVECTOR3(x=0.5, y=2, z=-3)|XVECTOR3(x=0.5, y=2, z=-3)", tostring(V3(0.5, 2, -3)),
+          tostring(V3(0.5, 2, -3) * 1))
     gives("XVECTOR4(x=1, y=2, z=3, w=4)", tostring(V4(1, 2, 3, 4)))
     gives("XQUATERNION(x=2, y=3, z=4, w=1)", tostring(Q(1, 2, 3, 4)))
     gives("\nXMATRIX3:[ 1 2 3 \n           4 5 6 \n           7 8 9  ]", tostring(M3(upTo(9))))
@@ -35,6 +37,26 @@ TEST_F(MathValues, PrintWholeComponentsWithoutAFraction) {
     assert(tostring(M3("unset")):find("[ nil nil nil \n", 1, true))
     local large = (V2(2^40) * 1).x
     assert(large * large == 2^80)
+  )lua");
+}
+
+TEST_F(MathValues, ReachScriptsAsFloatsThatBehaveAsAnyOtherFloat) {
+  runChecks(state, R"lua(
+    local whole = (V2(1048575.0, 0) * 1).x
+    assert(whole * whole * whole * whole == 1048575.0 ^ 4)
+    local remainder = (V2(4, 2) / 2).x % 0
+    assert(remainder ~= remainder)
+    gives("-inf|-inf", 1 / (V3(-0.0, 1, 1) * 1).x, 1 / (Q(-0.0, 0, 0, 0) * 2).w)
+    for _, source in ipairs{
+      "V2(2).x", "(V2(1) * V2(2)).y", "(V3(1) + V3(1)).z", "(V4(1) / 1).w", "V3(3, 4, 0):Magnitude()",
+      "V2(2, 1):MinMemberValue()", "M3(M3.IDENTITY)._11", "(M3(upTo(9)) * V2(1)).x", "(M4(0) * M4(0))._44",
+      "M4(0):Determinant()", "M4():Det3x3(1, 0, 0, 0, 1, 0, 0, 0, 1)", "(V3(1) * M4(0)).x", "Q():Identity().w",
+      "(Q(1, 0, 0, 0) * Q(1, 0, 0, 0)).w", "Q(1, 0, 0, 0):Norm()", "DotProduct(3, 4)", "DotProduct(V2(1), V2(2))",
+      "CrossProduct(V2(1, 0), V2(0, 1))", "(Normalize(V3(0, 3, 4)))", "(XG_CastRay(_G_Director:GetViewport(), V3())).z",
+    } do
+      local value = load("return " .. source)()
+      if math.type(value) ~= "float" then error(source .. " gives " .. math.type(value)) end
+    end
   )lua");
 }
 

@@ -3,6 +3,7 @@
 V2, V3, V4, M3, M4, Q = XVECTOR2, XVECTOR3, XVECTOR4, XMATRIX3, XMATRIX4, XQUATERNION
 
 local function show(value)
+  if math.type(value) == "float" then return (tostring(value):gsub("%.0$", "")) end
   if type(value) ~= "table" then return tostring(value) end
   if value.XType then return value.XType:sub(2, 2) .. show(value.m) end
   local items = {}
@@ -11,7 +12,8 @@ local function show(value)
 end
 
 -- The values, joined by "|", read as `expected`. A sequence reads {1 2}, a vector V{1 2}, a quaternion
--- Q{x y z w}, a matrix M{{1 2 3} ...}; no value at all reads "nothing".
+-- Q{x y z w}, a matrix M{{1 2 3} ...}; no value at all reads "nothing". A whole float reads as the text
+-- forms of the math values show it, 2 and not 2.0.
 function gives(expected, ...)
   local texts = {}
   for i = 1, select("#", ...) do texts[i] = show((select(i, ...))) end

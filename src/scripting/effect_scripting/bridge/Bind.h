@@ -52,19 +52,12 @@ struct Convert<lua_Integer> {
   static void push(lua_State* L, lua_Integer value) { lua_pushinteger(L, value); }
 };
 
-// A whole number arrives as an integer and so prints as 2, not as 2.0. Large ones stay floats, lest a
-// script's own products of them wrap around.
+// Whatever C++ computes reaches a script as a float, whole or not, so that the script's own arithmetic on it
+// is float arithmetic: no wrapping around, no error for a remainder of zero, and the sign of a zero kept.
 template <>
 struct Convert<double> {
   static double read(lua_State* L, int index) { return luaL_checknumber(L, index); }
-  static void push(lua_State* L, double value) {
-    constexpr double kLimit = 1 << 21;
-    if (value > -kLimit && value < kLimit && value == static_cast<int>(value)) {
-      lua_pushinteger(L, static_cast<int>(value));
-    } else {
-      lua_pushnumber(L, value);
-    }
-  }
+  static void push(lua_State* L, double value) { lua_pushnumber(L, value); }
 };
 
 template <typename T>
