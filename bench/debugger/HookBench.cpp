@@ -1,4 +1,5 @@
-// What an attached agent costs the lines it does not stop at. The target: `agent_vs_empty_hook` <= 1.25.
+// What an attached agent costs the lines it does not stop at. The targets: `agent_vs_empty_hook` <= 1.25, and
+// with a line map `mapped_vs_plain` <= 1.5.
 
 #include <algorithm>
 #include <chrono>
@@ -36,6 +37,9 @@ constexpr const char* kCalls = R"(
     return sum
   end)";
 
+// The host's line map, which leaves every line as it is.
+constexpr const char* kLineMap = R"(require("torvix").linemap = function(line) return line end)";
+
 // A real connection, whose IDE sets a breakpoint elsewhere, lets the script run and says no more.
 constexpr const char* kAttach = R"(
   local server = assert(require("socket").bind("127.0.0.1", 0))
@@ -59,12 +63,18 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// `settings` runs before the agent starts.
+void attach(lua_State* L, const char* work, const char* settings = "") {
+  debugger::preloadTorvix(L);
+  run(L, work);
+  run(L, settings);
+  run(L, kAttach);
+}
+
 // The two take turns, so that a noisy machine slows both alike.
 void LoopUnderDebugger(benchmark::State& state, const char* work) {
   const lua::State attached, hooked;
-  debugger::preloadTorvix(attached);
-  run(attached, work);
-  run(attached, kAttach);
+  attach(attached, work);
   run(hooked, work);
   lua_sethook(
       hooked, [](lua_State*, lua_Debug*) {}, lua_gethookmask(attached), 0);
@@ -82,6 +92,26 @@ void LoopUnderDebugger(benchmark::State& state, const char* work) {
 }
 BENCHMARK_CAPTURE(LoopUnderDebugger, arithmetic, kArithmetic)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoopUnderDebugger, calls, kCalls)->Unit(benchmark::kMillisecond);
+
+// The same loops under an agent whose host maps lines, beside one whose host does not.
+void LoopUnderDebuggerWithLineMap(benchmark::State& state, const char* work) {
+  const lua::State mapped, plain;
+  attach(mapped, work, kLineMap);
+  attach(plain, work);
+
+  std::vector<double> withMap, without, ratios;
+  for (auto _ : state) {
+    withMap.push_back(millisecondsOfWork(mapped));
+    without.push_back(millisecondsOfWork(plain));
+    ratios.push_back(withMap.back() / without.back());
+  }
+  if (!lua_gethook(mapped)) return state.SkipWithError("the agent was not attached");
+  state.counters["mapped_ms"] = median(withMap);
+  state.counters["plain_ms"] = median(without);
+  state.counters["mapped_vs_plain"] = median(ratios);
+}
+BENCHMARK_CAPTURE(LoopUnderDebuggerWithLineMap, arithmetic, kArithmetic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoopUnderDebuggerWithLineMap, calls, kCalls)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vexa

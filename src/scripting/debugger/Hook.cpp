@@ -83,13 +83,17 @@ Outcome visitLine(lua_State* L, Agent& agent, const Position& position) {
   return outcome;
 }
 
-Outcome onLine(lua_State* L, Agent& agent, lua_Debug& event) {
+std::string_view chunkName(lua_State* L, lua_Debug& event) {
+  lua_getinfo(L, "S", &event);
+  return {event.source, event.srclen};
+}
+
+// `mapped` is the line that the host's map gave, when it was asked already.
+Outcome onLine(lua_State* L, Agent& agent, lua_Debug& event, std::optional<Line> mapped) {
   copySettings(L, agent);
-  const auto chunkName = [&] {
-    lua_getinfo(L, "S", &event);
-    return std::string_view(event.source, event.srclen);
-  };
-  const auto line = agent.mapsLines ? agent.mapLine(L, event.currentline, chunkName()) : event.currentline;
+  const auto line = mapped            ? mapped
+                    : agent.mapsLines ? agent.mapLine(L, event.currentline, chunkName(L, event))
+                                      : event.currentline;
   if (!line || !agent.inSession()) return Outcome::RunOn;
   if (!wantsEveryLine(agent) && !agent.breakpoints.anyAt(*line) && !is_pending(L, agent)) {
     ++agent.checkCounter;
@@ -97,17 +101,17 @@ Outcome onLine(lua_State* L, Agent& agent, lua_Debug& event) {
   }
 
   agent.lookAtNextLine();
-  const Position position{agent.files.enter(chunkName()), *line};
+  const Position position{agent.files.enter(chunkName(L, event)), *line};
   // The name that is reserved for the debugger's own scripts.
   if (position.file == "debug.lua" || position.file == "debug") return Outcome::RunOn;
   return visitLine(L, agent, position);
 }
 
-void handleLine(lua_State* L, Agent& agent, lua_Debug& event) {
+void handleLine(lua_State* L, Agent& agent, lua_Debug& event, std::optional<Line> mapped) {
   auto outcome = Outcome::RunOn;
   const auto error = attempt(L, [&] {
     const InDebugger inside(agent);
-    outcome = onLine(L, agent, event);
+    outcome = onLine(L, agent, event, mapped);
   });
   if (error) {
     agent.done(L);
@@ -128,32 +132,64 @@ void abortIfSafe(lua_State* L, const Agent& agent) {
   if (agent.abort && is_safe(L)) lua::raise(L, "execution aborted by the debugger");
 }
 
-[[gnu::noinline]] void handleEvent(lua_State* L, Agent& agent, lua_Debug& event) {
-  if (agent.in_debugger) return;
+// The events that the hook ignores.
+bool ignores(lua_State* L, const Agent& agent) {
+  if (agent.in_debugger) return true;
   // A new coroutine inherits its creator's hook without being switched on.
-  if (!agent.isDebugged(L)) return removeHook(L);
+  if (agent.isDebugged(L)) return false;
+  removeHook(L);
+  return true;
+}
 
+[[gnu::noinline]] void handleEvent(lua_State* L, Agent& agent, lua_Debug& event,
+                                   std::optional<Line> mapped = std::nullopt) {
+  if (ignores(L, agent)) return;
   abortIfSafe(L, agent);
   if (event.event == LUA_HOOKTAILCALL) followTailCall(L, agent);
   if (event.event != LUA_HOOKLINE) return;
-  handleLine(L, agent, event);
+  handleLine(L, agent, event, mapped);
   abortIfSafe(L, agent);
 }
 
-// A line that the quick test let through, most often only because it is time to peek.
+// Asks the host's map first, and so lets most mapped lines by at the cost of that call.
+void filterMappedLine(lua_State* L, Agent& agent, lua_Debug& event) {
+  if (wantsEveryLine(agent) || agent.abort || !agent.inSession()) return handleEvent(L, agent, event);
+  if (ignores(L, agent)) return;
+  const auto line = [&] {
+    const InDebugger inside(agent);
+    return agent.mapLine(L, event.currentline, chunkName(L, event));
+  }();
+  if (!line || !agent.inSession()) return;
+  if (!agent.server->is_pending() && !agent.breakpoints.anyAt(*line)) {
+    if (agent.checkCounter < agent.checkcount) {
+      ++agent.checkCounter;
+      return;
+    }
+    if (agent.server->quiet()) {
+      agent.checkCounter = 1;
+      return;
+    }
+  }
+  handleEvent(L, agent, event, line);
+}
+
+// A line that the quick test let through: most often only because it is time to peek, or because the host
+// maps lines, which only the map can tell apart. A mapped line counts towards the next peek as any other
+// does, and looks at the next line itself when it passes the filter.
 [[gnu::noinline]] void filterLine(lua_State* L, Agent& agent, lua_Debug& event) {
-  const bool idle = !wantsEveryLine(agent) && !agent.mapsLines && !agent.abort &&
-                    !agent.breakpoints.anyAt(event.currentline);
+  if (agent.mapsLines) return filterMappedLine(L, agent, event);
+  const bool idle = !wantsEveryLine(agent) && !agent.abort && !agent.breakpoints.anyAt(event.currentline);
   if (idle && agent.server && agent.server->quiet()) {
     agent.checkCounter = 1;
     return;
   }
   handleEvent(L, agent, event);
-  if (!idle || agent.mapsLines) agent.lookAtNextLine();
+  if (!idle) agent.lookAtNextLine();
 }
 
 // Almost every event ends here, without a call into the runtime. Whatever needs every line (a step, a watch,
-// pending bytes) keeps the check counter at its limit, and so needs no test of its own.
+// pending bytes) keeps the check counter at its limit, and so needs no test of its own; a line map, which
+// needs every line but not a peek at each, has its own.
 void debug_hook(lua_State* L, lua_Debug* event) {
   AgentBox& box = *boxOf(L);
   if (!box) [[unlikely]]
@@ -163,8 +199,8 @@ void debug_hook(lua_State* L, lua_Debug* event) {
     if (agent.abort || (event->event == LUA_HOOKTAILCALL && agent.step_over)) [[unlikely]] {
       handleEvent(L, agent, *event);
     }
-  } else if (agent.checkCounter < agent.checkcount && !agent.breakpoints.maybeAt(event->currentline))
-      [[likely]] {
+  } else if (agent.checkCounter < agent.checkcount && !agent.mapsLines &&
+             !agent.breakpoints.maybeAt(event->currentline)) [[likely]] {
     ++agent.checkCounter;
   } else {
     filterLine(L, agent, *event);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "Fixture.h"
@@ -107,6 +108,31 @@ TEST_F(Session, CommandsAreWholeAfterAPeekOrWhenTheyArriveInParts) {
     EXPECT_EQ(serve(), "suspended");
   }
   EXPECT_EQ(heard(), kOk + "400 Bad Request\n200 OK 1\n200 OK 0\n" + kOk);
+}
+
+TEST_F(Session, PeeksOnceEveryCheckcountLinesWhetherTheHostMapsThemOrNot) {
+  host(R"(
+    reads = 0
+    function torvix.connect()
+      local real = link
+      return {receive = function(_, ...) reads = reads + 1; return real:receive(...) end,
+              send = function(_, text) return real:send(text) end,
+              settimeout = function(_, ...) real:settimeout(...) end}
+    end
+    torvix.checkcount = 10)");
+  std::vector<std::string> reads;
+  for (const char* linemap :
+       {"nil", "function(line) return line end", "function(line) return line + 100 end"}) {
+    host(fmt::format("torvix.linemap = {}", linemap));
+    startRunning();
+    host("reads = 0");
+    EXPECT_EQ(script(kBusyScript), "1000");
+    reads.push_back(host("return reads"));
+    heard();
+  }
+  // The script runs some 2,000 lines.
+  EXPECT_THAT(reads, Each(reads[0]));
+  EXPECT_THAT(std::stoi(reads[0]), AllOf(Ge(190), Le(210)));
 }
 
 TEST_F(Session, AServiceCallBeforeTheFirstStopWaitsForRun) {
