@@ -1,5 +1,7 @@
 #include "scripting/debugger/Entry.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "scripting/debugger/Access.h"
@@ -13,6 +15,15 @@ namespace {
 constexpr int kHost = 1;
 constexpr int kPort = 2;
 constexpr int kSocket = 3;
+
+constexpr lua_Number kLastPort = 65535;
+// The socket library would take a port beyond the last for another.
+constexpr const char* kInvalidPort = "invalid port";
+
+void pushRefusal(lua_State* L) {
+  lua_pushnil(L);
+  lua_pushstring(L, kInvalidPort);
+}
 
 // Each of these pushes two values: a result, or nil and the error.
 void makeSocket(lua_State* L, const Agent& agent) {
@@ -69,8 +80,8 @@ void rememberOrRecall(lua_State* L, int argument, lua::Reference& last) {
 }
 
 // Pushes the accepted connection, or nil and the error.
-void acceptPeer(lua_State* L) {
-  callSocket(L, "bind", true);
+void acceptPeer(lua_State* L, bool portExists) {
+  portExists ? callSocket(L, "bind", true) : pushRefusal(L);
   lua::printLine(L, "ZARPDebug bind result: " + lua::toText(L, -2));
   // An unbound socket would listen on a random port of every interface.
   if (!lua_toboolean(L, -2)) return;
@@ -101,6 +112,17 @@ int pushStatus(lua_State* L, const char* status) {
 
 }  // namespace
 
+bool acceptsPort(lua_State* L, int index) {
+  int isNumber = 0;
+  const lua_Number port = lua_tonumberx(L, index, &isNumber);
+  if (!isNumber) return true;
+  if (!(port >= 0 && port <= kLastPort && port == std::floor(port))) return false;
+  index = lua_absindex(L, index);
+  lua_pushinteger(L, static_cast<lua_Integer>(port));
+  lua_replace(L, index);
+  return true;
+}
+
 bool connectSession(lua_State* L, Agent& agent) {
   lua_settop(L, kPort);
   rememberOrRecall(L, kHost, agent.lasthost);
@@ -110,6 +132,11 @@ bool connectSession(lua_State* L, Agent& agent) {
     lua_replace(L, kHost);
   }
   defaultToSetting(L, agent, kPort, "port");
+  if (!acceptsPort(L, kPort)) {
+    pushRefusal(L);
+    printFailure(L, kSocket + 1);
+    return false;
+  }
 
   agent.pushField(L, "connect");
   lua_pushvalue(L, kHost);
@@ -126,6 +153,10 @@ bool connectSession(lua_State* L, Agent& agent) {
 int operations::connect(lua_State* L) {
   const Agent& agent = agentOf(L);
   lua_settop(L, kPort);
+  if (!acceptsPort(L, kPort)) {
+    pushRefusal(L);
+    return 2;
+  }
   makeSocket(L, agent);
   if (!lua_toboolean(L, kSocket)) return 2;
 
@@ -154,6 +185,7 @@ int operations::listen(lua_State* L) {
   lua_settop(L, kPort);
   defaultToSetting(L, agent, kHost, "listenhost");
   defaultToSetting(L, agent, kPort, "port");
+  const bool portExists = acceptsPort(L, kPort);
   makeSocket(L, agent);
   if (!lua_toboolean(L, kSocket)) {
     lua::printLine(L, "ZARPDebug create socket error: " + lua::toText(L, -1));
@@ -172,7 +204,7 @@ int operations::listen(lua_State* L) {
     return 0;
   }
 
-  acceptPeer(L);
+  acceptPeer(L, portExists);
   const int peer = lua_gettop(L) - 1;
   Connection(L, kSocket).close(L);
   if (!lua_toboolean(L, peer)) {

@@ -132,7 +132,12 @@ void setDefaults(lua_State* L, const Agent& agent) {
   lua_pushstring(L, kVersion);
   agent.setField(L, "_VERSION");
   const auto port = environmentVariable(L, "TORVIX_PORT");
-  if (!port || !lua_stringtonumber(L, port->c_str())) lua_pushinteger(L, kDefaultPort);
+  if (!port || !lua_stringtonumber(L, port->c_str())) {
+    lua_pushinteger(L, kDefaultPort);
+  } else if (!acceptsPort(L, -1)) {
+    lua_pop(L, 1);
+    lua_pushinteger(L, kDefaultPort);
+  }
   agent.setField(L, "port");
   lua_pushstring(L, kLoopback);
   agent.setField(L, "listenhost");

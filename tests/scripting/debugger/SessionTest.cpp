@@ -37,6 +37,13 @@ TEST_F(Session, TakesItsDefaultsFromTheEnvironment) {
   end)");
   EXPECT_EQ(host("return loadWith('9000')"), "9000\ttrue");
   EXPECT_EQ(host("return loadWith('many')"), "8172\ttrue");
+  EXPECT_EQ(host(R"(
+    local ports = {}
+    for _, text in ipairs{"65535", "0", "9000.0", "0x10", "65536", "-1", "9000.5", "1e300", "inf"} do
+      ports[#ports + 1] = tostring((loadWith(text)))
+    end
+    return table.concat(ports, " "))"),
+            "65535 0 9000 16 8172 8172 8172 8172 8172");
   EXPECT_THAT(host("package.loaded.socket, package.path, package.cpath = nil, '', ''; loadWith()"),
               HasSubstr("module 'socket' not found"));
 }
@@ -83,6 +90,41 @@ TEST_F(Session, ListenGivesUpWhenThePortIsTaken) {
     other:close()
     return results, #printed, printed[2], printed[3])"),
       MatchesRegex("0\t3\tZARPDebug bind result: nil\tCould not connect to 127.0.0.1:[0-9]+: .*in use"));
+}
+
+TEST_F(Session, RefusesPortsThatDoNotExist) {
+  const std::vector<std::string> ports = {"99999", "-1", "8172.5", "65536", "inf"};
+  const auto answers = host(R"(
+    local methods = getmetatable(socket.tcp()).__index
+    local bind = methods.bind
+    function methods.bind() bound = true; return nil, "bound" end
+    local answers = {}
+    for _, port in ipairs{99999, -1, 8172.5, "65536", math.huge} do
+      printed = {}
+      local started = select("#", torvix.start("127.0.0.1", port))
+      local listened = select("#", torvix.listen("127.0.0.1", port))
+      local _, error = ownConnect("127.0.0.1", port)
+      local said = {started, listened, error, #printed, printed[1], printed[3], printed[4]}
+      answers[#answers + 1] = table.concat(said, "|")
+    end
+    methods.bind = bind
+    return tostring(bound), table.concat(answers, "\n"))");
+  std::string expected = "nil\t";
+  for (const auto& port : ports) {
+    const auto refusal = fmt::format("Could not connect to 127.0.0.1:{}: invalid port", port);
+    expected += fmt::format("0|0|invalid port|4|{0}|ZARPDebug bind result: nil|{0}\n", refusal);
+  }
+  expected.pop_back();
+  EXPECT_EQ(answers, expected);
+
+  // A whole number is a port in any form.
+  EXPECT_EQ(host(R"(
+    local server = assert(socket.bind("127.0.0.1", 0))
+    local port = tonumber((select(2, server:getsockname())))
+    local float, text = ownConnect("127.0.0.1", port + 0.0), ownConnect("127.0.0.1", " " .. port .. " ")
+    server:close()
+    return float ~= nil, text ~= nil)"),
+            "true\ttrue");
 }
 
 TEST_F(Session, ServiceCallsAnswerWithoutStoppingTheScripts) {
