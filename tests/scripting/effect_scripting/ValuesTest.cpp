@@ -48,11 +48,13 @@ TEST_F(MathValues, ReachScriptsAsFloatsThatBehaveAsAnyOtherFloat) {
     assert(remainder ~= remainder)
     gives("-inf|-inf", 1 / (V3(-0.0, 1, 1) * 1).x, 1 / (Q(-0.0, 0, 0, 0) * 2).w)
     for _, source in ipairs{
-      "V2(2).x", "(V2(1) * V2(2)).y", "(V3(1) + V3(1)).z", "(V4(1) / 1).w", "V3(3, 4, 0):Magnitude()",
-      "V2(2, 1):MinMemberValue()", "M3(M3.IDENTITY)._11", "(M3(upTo(9)) * V2(1)).x", "(M4(0) * M4(0))._44",
-      "M4(0):Determinant()", "M4():Det3x3(1, 0, 0, 0, 1, 0, 0, 0, 1)", "(V3(1) * M4(0)).x", "Q():Identity().w",
-      "(Q(1, 0, 0, 0) * Q(1, 0, 0, 0)).w", "Q(1, 0, 0, 0):Norm()", "DotProduct(3, 4)", "DotProduct(V2(1), V2(2))",
-      "CrossProduct(V2(1, 0), V2(0, 1))", "(Normalize(V3(0, 3, 4)))", "(XG_CastRay(_G_Director:GetViewport(), V3())).z",
+      "V2(2).x", "V4(V3()).w", "(V2(1) * V2(2)).y", "(V3(1) + V3(1)).z", "(V4(1) / 1).w",
+      "V3(3, 4, 0):Magnitude()", "V2(2, 1):MinMemberValue()", "M3(M3.IDENTITY)._11",
+      "(M3(upTo(9)) * V2(1)).x", "(M4(0) * M4(0))._44", "M4(0):Determinant()",
+      "M4():Det3x3(1, 0, 0, 0, 1, 0, 0, 0, 1)", "(V3(1) * M4(0)).x", "Q():Identity().w",
+      "(Q(1, 0, 0, 0) * Q(1, 0, 0, 0)).w", "Q(1, 0, 0, 0):Norm()", "DotProduct(3, 4)",
+      "DotProduct(V2(1), V2(2))", "CrossProduct(V2(1, 0), V2(0, 1))", "(Normalize(V3(0, 3, 4)))",
+      "(XG_CastRay(_G_Director:GetViewport(), V3())).z",
     } do
       local value = load("return " .. source)()
       if math.type(value) ~= "float" then error(source .. " gives " .. math.type(value)) end

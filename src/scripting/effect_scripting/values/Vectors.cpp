@@ -26,7 +26,8 @@ int construct(lua_State* L) {
 
   const int point = pushUnset(L, kind);
   copyComponents(L, given, kFirstArgument, point);
-  setInteger(L, "w", 1);
+  push(L, 1.0);
+  setComponent(L, point, vectorKey(3));
   return 1;
 }
 
