@@ -4,6 +4,7 @@
 
 #include "desktop/services/Disk.h"
 #include "host/value/Json.h"
+#include "localapi/store/SetAside.h"
 
 namespace vexa::desktop {
 
@@ -30,10 +31,12 @@ void FilePreferences::save(std::string_view key, std::string_view value) {
 }
 
 void FilePreferences::setAside() {
-  const auto aside = file_.string() + ".corrupt";
-  std::error_code ignored;
-  std::filesystem::rename(file_, aside, ignored);
-  console_.log(fmt::format("{} cannot be read; it was set aside as {}", file_.string(), aside));
+  try {
+    const auto aside = localapi::setAside(file_);
+    console_.log(fmt::format("{} cannot be read; it was set aside as {}", file_.string(), aside.string()));
+  } catch (const std::filesystem::filesystem_error& error) {
+    console_.log(fmt::format("{} cannot be read, nor set aside: {}", file_.string(), error.what()));
+  }
 }
 
 }  // namespace vexa::desktop

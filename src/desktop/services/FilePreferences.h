@@ -9,7 +9,7 @@
 namespace vexa::desktop {
 
 // Texts in one JSON file, written through at every change. A file that cannot be read is set aside as
-// NAME.corrupt, with a message, and the store starts empty.
+// NAME.corrupt (NAME.corrupt-2 when that is taken, and so on), with a message, and the store starts empty.
 class FilePreferences : public Preferences {
  public:
   FilePreferences(std::filesystem::path file, Console console);

@@ -33,19 +33,22 @@ TEST_F(StoredPreferences, AreReplacedWholeAndNeverWrittenInPlace) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
 }
 
-TEST_F(StoredPreferences, SetACorruptFileAsideWithAMessage) {
-  for (const auto* content : {R"({"key": "val)", "", "[1]", "\xff\xfe"}) {
-    writeFile(folder / "p.json", content);
+TEST_F(StoredPreferences, SetACorruptFileAsideWithAMessageAndKeepTheEarlierOnes) {
+  const std::vector<std::string> contents = {R"({"key": "val)", "", "[1]", "\xff\xfe"};
+  const std::vector<std::string> asides = {"p.json.corrupt", "p.json.corrupt-2", "p.json.corrupt-3",
+                                           "p.json.corrupt-4"};
+  for (size_t i = 0; i < contents.size(); ++i) {
+    writeFile(folder / "p.json", contents[i]);
     std::vector<std::string> lines;
     FilePreferences preferences(folder / "p.json",
                                 {[&](std::string_view line) { lines.emplace_back(line); }});
 
-    EXPECT_THAT(lines, ElementsAre(HasSubstr("p.json.corrupt")));
-    EXPECT_EQ(readFile(folder / "p.json.corrupt"), content);
+    EXPECT_THAT(lines, ElementsAre(HasSubstr((folder / asides[i]).string())));
     EXPECT_FALSE(preferences.contains("key"));
     preferences.save("key", "value");
     EXPECT_EQ(FilePreferences(folder / "p.json", {}).get("key"), "value");
   }
+  for (size_t i = 0; i < contents.size(); ++i) EXPECT_EQ(readFile(folder / asides[i]), contents[i]);
 }
 
 class PageFiles : public DesktopTest {
