@@ -1,5 +1,7 @@
 #include "localapi/LocalApi.h"
 
+#include <fmt/format.h>
+
 #include "localapi/api/Api.h"
 #include "localapi/content/ContentHost.h"
 
@@ -14,6 +16,10 @@ fs::path privateFolder(const fs::path& folder) {
   return fs::absolute(folder);
 }
 
+void toStandardError(std::string_view line) {
+  fmt::print(stderr, "{}\n", line);
+}
+
 }  // namespace
 
 struct LocalApi::Parts {
@@ -21,7 +27,7 @@ struct LocalApi::Parts {
       : media(folder),
         content(media),
         api(folder / "world.sqlite", media, {bound->baseUrl(), options.pageHost},
-            {options.smsCode, options.onSms}, options.seed),
+            {options.smsCode, options.onSms}, options.seed, options.log ? options.log : toStandardError),
         server(std::move(bound)) {
     server->start([this](const HttpRequest& request) {
       return request.isPost ? api.serve(request) : content.serve(request.path);
@@ -43,6 +49,10 @@ LocalApi::~LocalApi() = default;
 
 std::string LocalApi::baseUrl() const {
   return parts_->server->baseUrl();
+}
+
+bool LocalApi::isNewWorld() const {
+  return parts_->api.isNewWorld();
 }
 
 std::string LocalApi::openSession(const std::string& userId) {

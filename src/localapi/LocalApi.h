@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace vexa::localapi {
 
@@ -23,6 +24,9 @@ class LocalApi {
     std::function<void(std::string phone, std::string code)> onSms;
     // Decides whom the match cards draw.
     uint64_t seed = 0;
+    // Where messages go, such as that of a damaged database set aside; standard error when unset. Called on
+    // a server thread too.
+    std::function<void(std::string_view line)> log;
   };
 
   // Serving when it returns; throws std::runtime_error when the folder or a port cannot be had.
@@ -32,6 +36,8 @@ class LocalApi {
 
   // "http://127.0.0.1:PORT": the API base URL, the extension host and the content host alike.
   std::string baseUrl() const;
+  // Whether the world was seeded at this start: then no session from before is open in it.
+  bool isNewWorld() const;
 
   // Signs an existing user in without a code and gives the session id; throws for an unknown user.
   std::string openSession(const std::string& userId);

@@ -51,6 +51,10 @@ App::App(Options options)
              {options_.http ? *options_.http : http_, preferences_, session_, files_, location_, analytics_,
               std::ref(random_)}) {
   phone_.console = console_;
+  if (localApi_ && localApi_->isNewWorld() && session_.isSignedIn()) {
+    console_.log("signed out: the stored session was one of a world that is gone");
+    session_.signOut();
+  }
   background_.deliver = std::bind_front(&App::deliver, this);
   session_.onSignOut = std::bind_front(&App::start, this);
   if (!isSimulated()) location_.ask = std::bind_front(&App::askForLocation, this);

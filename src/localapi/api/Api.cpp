@@ -34,6 +34,10 @@ Map parametersOf(const HttpRequest& request) {
   return parsed->map();
 }
 
+void seedToday(Database& db) {
+  seedWorld(db, std::time(nullptr));
+}
+
 HttpResponse envelope(const Answer& answer, int status = 200) {
   const auto code = static_cast<int>(answer.code);
   const Map body{{"ec", code}, {"errcode", code}, {"errmsg", answer.message}, {"data", answer.data}};
@@ -42,8 +46,10 @@ HttpResponse envelope(const Answer& answer, int status = 200) {
 
 }  // namespace
 
-Api::Api(const std::filesystem::path& databaseFile, Media& media, Links links, Sms sms, uint64_t seed)
-    : db_(databaseFile, [](Database& db) { seedWorld(db, std::time(nullptr)); }),
+Api::Api(const std::filesystem::path& databaseFile, Media& media, Links links, Sms sms, uint64_t seed,
+         Log log)
+    : log_(std::move(log)),
+      db_(databaseFile, seedToday, log_),
       media_(media),
       links_(std::move(links)),
       sms_(std::move(sms)),
@@ -59,7 +65,7 @@ HttpResponse Api::serve(const HttpRequest& request) {
   } catch (const Refusal& refusal) {
     return envelope({refusal.code, refusal.message});
   } catch (const std::exception& fault) {
-    fmt::print(stderr, "local API: {} failed: {}\n", endpoint->path, fault.what());
+    log_(fmt::format("local API: {} failed: {}", endpoint->path, fault.what()));
     return envelope({Code::ServerFault, "服务器开小差了，请稍后再试"}, 500);
   }
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "host/value/Value.h"
@@ -16,9 +17,15 @@ class Database {
  public:
   using Arguments = std::initializer_list<Value>;
 
-  // A new file gets its tables and is handed to `populate`, all in one transaction.
-  Database(const std::filesystem::path& file, const std::function<void(Database&)>& populate);
+  // A new file gets its tables and is handed to `populate`, all in one transaction. A file that is not a
+  // database of these tables, or whose pages are damaged, is set aside with its journal, and a line to `log`
+  // says where; a new file takes its place. Any other failure to open it throws.
+  Database(const std::filesystem::path& file, const std::function<void(Database&)>& populate,
+           const std::function<void(std::string_view line)>& log);
   ~Database();
+
+  // Whether this opening made the file and populated it.
+  bool isNew() const { return isNew_; }
 
   std::vector<Map> rows(const char* sql, Arguments arguments = {});
   std::optional<Map> row(const char* sql, Arguments arguments = {});
@@ -35,6 +42,7 @@ class Database {
  private:
   struct Connection;
   std::unique_ptr<Connection> connection_;
+  bool isNew_ = false;
 };
 
 }  // namespace vexa::localapi
