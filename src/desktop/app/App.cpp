@@ -42,7 +42,7 @@ App::App(Options options)
       localApi_(startLocalApi()),
       settings_(resolvedSettings()),
       preferences_(dataFolder() / "preferences.json", console_),
-      hostStore_(dataFolder() / "session.json", console_),
+      hostStore_(dataFolder() / "session.json", console_, Session::canRead),
       files_(background_, dataFolder() / "files", assetsFolder()),
       http_(background_, network_, files_, session_, {settings_.apiBaseUrl, settings_.extensionHost}),
       sources_(background_, network_, files_, packagedArt()),

@@ -8,14 +8,15 @@
 
 namespace vexa::desktop {
 
-FilePreferences::FilePreferences(std::filesystem::path file, Console console)
+FilePreferences::FilePreferences(std::filesystem::path file, Console console,
+                                 const std::function<bool(const Preferences&)>& isReadable)
     : file_(std::move(file)), console_(std::move(console)) {
   if (!std::filesystem::exists(file_)) return;
 
   const Value stored = parseJson(readFile(file_).value_or(""));
-  if (stored.isMap()) {
-    values_ = stored.map();
-  } else {
+  values_ = stored.map();
+  if (!stored.isMap() || (isReadable && !isReadable(*this))) {
+    values_ = {};
     setAside();
   }
 }

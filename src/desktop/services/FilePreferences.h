@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "host/runtime/Console.h"
 #include "host/services/Preferences.h"
@@ -8,11 +9,13 @@
 
 namespace vexa::desktop {
 
-// Texts in one JSON file, written through at every change. A file that cannot be read is set aside as
-// NAME.corrupt (NAME.corrupt-2 when that is taken, and so on), with a message, and the store starts empty.
+// Texts in one JSON file, written through at every change. A file that cannot be read, or whose texts
+// `isReadable` refuses, is set aside as NAME.corrupt (NAME.corrupt-2 when that is taken, and so on), with a
+// message, and the store starts empty.
 class FilePreferences : public Preferences {
  public:
-  FilePreferences(std::filesystem::path file, Console console);
+  FilePreferences(std::filesystem::path file, Console console,
+                  const std::function<bool(const Preferences&)>& isReadable = {});
 
   bool contains(std::string_view key) const override { return values_.contains(key); }
   std::string get(std::string_view key, std::string_view fallback = {}) const override;

@@ -18,6 +18,14 @@ Session::Session(Preferences& store) : store_(store) {
            saved["avatar"].text(),       static_cast<int>(saved["membershipType"].whole())};
 }
 
+bool Session::canRead(const Preferences& store) {
+  // A value that is not a text gives the fallback, which is no JSON.
+  const auto saved = store.get(kUserKey, "?");
+  if (!store.contains(kUserKey) || saved.empty()) return true;
+  const Value user = parseJson(saved).value_or(Value());
+  return user["userId"].isText() && user["sessionId"].isText();
+}
+
 void Session::signIn(User user) {
   user_ = std::move(user);
   store_.save(kUserKey, toJson(Map{{"userId", user_.userId},

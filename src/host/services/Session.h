@@ -22,6 +22,10 @@ class Session {
 
   explicit Session(Preferences& store);
 
+  // Whether the user in the store, if any, is one that can be read. A host sets aside a store that fails
+  // this, rather than signing out in silence.
+  static bool canRead(const Preferences& store);
+
   // Empty while signed out.
   const User& user() const { return user_; }
   const std::string& userId() const { return user_.userId; }

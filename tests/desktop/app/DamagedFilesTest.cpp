@@ -13,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr size_t kPage = 4096;
 
@@ -88,6 +89,38 @@ TEST_F(DamagedFiles, AWorldThatCannotBeReadIsSetAsideAndTheAppStartsSignedOutInA
   for (size_t number = 1; number <= damaged.size(); ++number) {
     EXPECT_TRUE(readFile(folder / "server" / setAsideName("world.sqlite", number)) == damaged[number - 1])
         << number;
+  }
+}
+
+TEST_F(DamagedFiles, AStoredUserThatCannotBeReadSetsTheSessionAsideWithAMessage) {
+  const std::pair<std::string, bool> stores[] = {
+      {R"({"user": "{\"userId\": \"10001\", \"sessionId\": \"s\"}", "agreedToPrivacy": "1"})", true},
+      {R"({"user": "", "agreedToPrivacy": "1"})", true},
+      {R"({"agreedToPrivacy": "1"})", true},
+      {R"({"user": "{\"userId\": \"10001\", \"sessionI", "agreedToPrivacy": "1"})", false},
+      {R"({"user": "[\"10001\", \"s\"]"})", false},
+      {R"({"user": "{\"userId\": 10001, \"sessionId\": \"s\"}"})", false},
+      {R"({"user": {"userId": "10001", "sessionId": "s"}})", false},
+  };
+  const auto file = folder / "session.json";
+  startApp();
+  size_t setAside = 0;
+  for (const auto& [content, readable] : stores) {
+    SCOPED_TRACE(content);
+    writeFile(file, content);
+    const auto [app, log] = startApp();
+    const auto& session = app->app().phone().services.session;
+    if (readable) {
+      EXPECT_THAT(log, Not(HasSubstr("session.json")));
+      EXPECT_EQ(session.isSignedIn(), content.find("10001") != std::string::npos);
+      EXPECT_TRUE(session.hasAgreedToPrivacy());
+    } else {
+      const auto aside = folder / setAsideName("session.json", ++setAside);
+      EXPECT_THAT(log, AllOf(HasSubstr(file.string() + " cannot be read"), HasSubstr(aside.string())));
+      EXPECT_EQ(readFile(aside), content);
+      EXPECT_FALSE(session.isSignedIn());
+      EXPECT_FALSE(session.hasAgreedToPrivacy());
+    }
   }
 }
 
