@@ -29,9 +29,11 @@ struct LocalApi::Parts {
         api(folder / "world.sqlite", media, {bound->baseUrl(), options.pageHost},
             {options.smsCode, options.onSms}, options.seed, options.log ? options.log : toStandardError),
         server(std::move(bound)) {
-    server->start([this](const HttpRequest& request) {
-      return request.isPost ? api.serve(request) : content.serve(request.path);
-    });
+    server->start(
+        [this](const HttpRequest& request) {
+          return request.isPost ? api.serve(request) : content.serve(request.path);
+        },
+        {std::begin(kWebFolders), std::end(kWebFolders)});
   }
 
   Media media;
@@ -53,6 +55,10 @@ std::string LocalApi::baseUrl() const {
 
 bool LocalApi::isNewWorld() const {
   return parts_->api.isNewWorld();
+}
+
+std::map<std::string, std::string> LocalApi::requestHeaders() const {
+  return parts_->server->requestHeaders();
 }
 
 std::string LocalApi::openSession(const std::string& userId) {

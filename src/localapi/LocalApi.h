@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,8 +11,8 @@
 namespace vexa::localapi {
 
 // The app's HTTP API and content host, on a free loopback port, with a small seeded world behind it.
-// docs/local-api.md describes that world and the addresses. A QGuiApplication must outlive the object:
-// pictures are painted on the server's threads.
+// docs/local-api.md describes that world and the addresses. It answers only the app that started it (see
+// HttpServer). A QGuiApplication must outlive the object: pictures are painted on the server's threads.
 class LocalApi {
  public:
   struct Options {
@@ -38,6 +39,9 @@ class LocalApi {
   std::string baseUrl() const;
   // Whether the world was seeded at this start: then no session from before is open in it.
   bool isNewWorld() const;
+  // The headers that every request needs, but for the web pages, which a browser may open: the key of this
+  // start. It is never written anywhere.
+  std::map<std::string, std::string> requestHeaders() const;
 
   // Signs an existing user in without a code and gives the session id; throws for an unknown user.
   std::string openSession(const std::string& userId);

@@ -13,10 +13,12 @@ namespace {
 // Making a clip can take a while on a busy machine.
 constexpr int kPatienceSeconds = 120;
 
-httplib::Client connect(const std::string& baseUrl, const std::string& session) {
+httplib::Client connect(const std::string& baseUrl, const std::string& session,
+                        const std::map<std::string, std::string>& headers) {
   httplib::Client client(baseUrl);
   client.set_tcp_nodelay(true);
   client.set_read_timeout(kPatienceSeconds);
+  client.set_default_headers({headers.begin(), headers.end()});
   if (!session.empty()) client.set_bearer_token_auth(session);
   return client;
 }
@@ -28,7 +30,7 @@ Value answerOf(const httplib::Result& result) {
 }  // namespace
 
 Value Client::postText(const std::string& path, const std::string& body) const {
-  return answerOf(connect(baseUrl_, session_).Post("/vexa/" + path, body, "application/json"));
+  return answerOf(connect(baseUrl_, session_, headers_).Post("/vexa/" + path, body, "application/json"));
 }
 
 Value Client::post(const std::string& path, const Map& parameters) const {
@@ -38,7 +40,7 @@ Value Client::post(const std::string& path, const Map& parameters) const {
 Value Client::upload(const std::string& path, const std::string& bytes) const {
   const httplib::MultipartFormDataItems form{
       {"fileblock", bytes, "../../file.jpg", "application/octet-stream"}};
-  return answerOf(connect(baseUrl_, session_).Post("/vexa/" + path, form));
+  return answerOf(connect(baseUrl_, session_, headers_).Post("/vexa/" + path, form));
 }
 
 int64_t Client::code(const std::string& path, const Map& parameters) const {
@@ -55,7 +57,7 @@ Client::Download Client::get(std::string address, const std::string& range) cons
   if (address.starts_with(baseUrl_)) address.erase(0, baseUrl_.size());
   httplib::Headers headers;
   if (!range.empty()) headers.emplace("Range", range);
-  const auto result = connect(baseUrl_, "").Get(address, headers);
+  const auto result = connect(baseUrl_, "", headers_).Get(address, headers);
   if (!result) return {};
   return {result->status, result->get_header_value("Content-Type"), result->body};
 }

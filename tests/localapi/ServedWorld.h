@@ -16,8 +16,8 @@ class Client {
     std::string body;
   };
 
-  Client(std::string baseUrl, std::string session)
-      : baseUrl_(std::move(baseUrl)), session_(std::move(session)) {}
+  Client(std::string baseUrl, std::string session, std::map<std::string, std::string> headers)
+      : baseUrl_(std::move(baseUrl)), session_(std::move(session)), headers_(std::move(headers)) {}
 
   // `path` is what follows "/vexa/". These give the whole answer.
   Value post(const std::string& path, const Map& parameters = {}) const;
@@ -39,6 +39,7 @@ class Client {
  private:
   std::string baseUrl_;
   std::string session_;
+  std::map<std::string, std::string> headers_;
 };
 
 // The local API on a fresh folder.
@@ -48,7 +49,9 @@ class ServedWorld : public testing::Test {
   ~ServedWorld() override;
 
   void restart();
-  Client withSession(const std::string& session) const { return {api->baseUrl(), session}; }
+  Client withSession(const std::string& session) const {
+    return {api->baseUrl(), session, api->requestHeaders()};
+  }
   Client visitor() const { return withSession(""); }
   Client user(const std::string& id) const { return withSession(api->openSession(id)); }
   Client known() const { return user("10001"); }

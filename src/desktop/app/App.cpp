@@ -50,6 +50,8 @@ App::App(Options options)
       phone_(options_.flags.device, settings_, clock_, graphics_,
              {options_.http ? *options_.http : http_, preferences_, session_, files_, location_, analytics_,
               std::ref(random_)}) {
+  if (localApi_)
+    network_.addHeaders(QUrl(QString::fromStdString(localApi_->baseUrl())), localApi_->requestHeaders());
   phone_.console = console_;
   if (localApi_ && localApi_->isNewWorld() && session_.isSignedIn()) {
     console_.log("signed out: the stored session was one of a world that is gone");

@@ -64,6 +64,10 @@ void Network::exchange(Request request, int redirectsLeft, Ending end) {
       !credentials.isEmpty()) {
     head.setRawHeader("Authorization", credentials);
   }
+  for (const auto& [origin, headers] : headers_) {
+    if (!sameOrigin(origin, request.url)) continue;
+    for (const auto& [name, value] : headers) head.setRawHeader(name, value);
+  }
   const bool posts = !request.contentType.isEmpty();
   if (posts) head.setRawHeader("Content-Type", request.contentType);
   auto* reply = posts ? manager_->post(head, request.body) : manager_->get(head);
@@ -83,6 +87,12 @@ void Network::exchange(Request request, int redirectsLeft, Ending end) {
     if (redirectsLeft == 0 || (isSecure(request.url) && !isSecure(next.url))) return end(std::nullopt);
     exchange(std::move(next), redirectsLeft - 1, end);
   });
+}
+
+void Network::addHeaders(const QUrl& origin, const std::map<std::string, std::string>& headers) {
+  auto& added = headers_.emplace_back(origin, std::vector<std::pair<QByteArray, QByteArray>>()).second;
+  for (const auto& [name, value] : headers)
+    added.emplace_back(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
 }
 
 bool sameOrigin(const QUrl& a, const QUrl& b) {

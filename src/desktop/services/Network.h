@@ -4,8 +4,11 @@
 #include <QUrl>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QNetworkAccessManager;
 
@@ -40,6 +43,8 @@ class Network {
   ~Network();
 
   void send(Request request, Completion done);
+  // These headers go with every request to that origin, also after a redirect, and to no other.
+  void addHeaders(const QUrl& origin, const std::map<std::string, std::string>& headers);
 
  private:
   using Ending = std::function<void(std::optional<Response>)>;
@@ -47,6 +52,7 @@ class Network {
 
   Background& background_;
   std::chrono::milliseconds patience_;
+  std::vector<std::pair<QUrl, std::vector<std::pair<QByteArray, QByteArray>>>> headers_;
   // Made at the first request, which the first frame need not wait for.
   std::unique_ptr<QNetworkAccessManager> manager_;
 };

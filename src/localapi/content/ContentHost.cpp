@@ -56,8 +56,7 @@ HttpResponse ContentHost::make(const std::filesystem::path& path) {
   if (under("/samples/")) return jpeg(media_.picture(path.parent_path().filename().string() + "-" + name));
   if (under("/clips/")) return {"video/mp4", media_.clip(name)};
   if (under("/areas/")) return {"application/json", areaFile()};
-  // The web pages also answer at their paths on the page host, where a folder's page is its "index".
-  if (under("/web/") || under("/fep/quarn/vexa_app/zq/"))
+  if (std::ranges::any_of(kWebFolders, under))
     return {"text/html; charset=utf-8",
             webPage(name == "index" ? path.parent_path().filename().string() : name)};
   return {};

@@ -8,6 +8,10 @@
 
 namespace vexa::localapi {
 
+// The folders of the web pages: "/web/", and their paths on the page host, where a folder's page is its
+// "index". A browser may open them.
+inline constexpr std::string_view kWebFolders[] = {"/web/", "/fep/quarn/vexa_app/zq/"};
+
 // Answers GET requests: icons, animations, pictures, clips, web pages and the area file, at the addresses
 // of docs/local-api.md. Everything is made when first asked for, and kept in memory. Any thread may call.
 class ContentHost {

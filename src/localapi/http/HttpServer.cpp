@@ -1,34 +1,148 @@
 #include "localapi/http/HttpServer.h"
 
-#include <future>
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
 #include <list>
 #include <mutex>
 #include <set>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/random.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace vexa::localapi {
 namespace {
 
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
 constexpr auto kLoopback = "127.0.0.1";
 constexpr size_t kLargestBody = 32 << 20;
 constexpr int kBacklog = 128;
+constexpr size_t kKeyBytes = 32;
+// How long a connection may be silent: before its first request, between two, and within one.
+constexpr auto kPatience = 5s;
+// The requests that are served at once.
+constexpr size_t kMostThreads = 8;
+// The connections that are kept at once; a quarter of the open-file limit if that is less, since the app
+// needs files and sockets of its own.
+constexpr size_t kMostConnections = 512;
+// When no socket can be had and no connection can make room, accepting rests this long.
+constexpr auto kRest = 100ms;
+// A connection that sends requests without a pause lets the others have a thread after this many.
+constexpr int kMostInARow = 16;
 
-// A kept-alive connection holds its thread, so a pool of fixed size would starve the others.
-class ThreadPerConnection : public httplib::TaskQueue {
- public:
-  void enqueue(std::function<void()> serve) override {
-    running_.remove_if(
-        [](auto& task) { return task.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    running_.push_back(std::async(std::launch::async, std::move(serve)));
+std::string freshKey() {
+  std::array<unsigned char, kKeyBytes> bytes{};
+  for (size_t got = 0; got < bytes.size();) {
+    const auto read = ::getrandom(bytes.data() + got, bytes.size() - got, 0);
+    if (read < 0 && errno != EINTR) throw std::runtime_error("the local API found no random source");
+    got += std::max<ssize_t>(read, 0);
   }
-  void shutdown() override { running_.clear(); }
+  std::string key;
+  for (const auto byte : bytes) key += fmt::format("{:02x}", byte);
+  return key;
+}
+
+// Takes as long for any text of the key's length, however much of it matches.
+bool isKey(std::string_view given, std::string_view key) {
+  if (given.size() != key.size()) return false;
+  unsigned difference = 0;
+  for (size_t i = 0; i < key.size(); ++i) difference |= static_cast<unsigned char>(given[i] ^ key[i]);
+  return difference == 0;
+}
+
+size_t mostConnections() {
+  rlimit files{};
+  if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return kMostConnections;
+  return std::clamp<size_t>(files.rlim_cur / 4, 16, kMostConnections);
+}
+
+// Whether the socket is ready for `events`, or has failed, within kPatience.
+bool await(int socket, short events) {
+  pollfd watched{socket, events, 0};
+  int ready = 0;
+  while ((ready = ::poll(&watched, 1, std::chrono::milliseconds(kPatience).count())) < 0 && errno == EINTR) {
+  }
+  return ready > 0;
+}
+
+void describe(const sockaddr_in& address, std::string& ip, int& port) {
+  char text[INET_ADDRSTRLEN] = {};
+  ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
+  ip = text;
+  port = ntohs(address.sin_port);
+}
+
+// A client's socket, which does not block. It is read through a buffer that lasts from one request to the
+// next, so that nothing sent ahead is lost.
+class Connection final : public httplib::Stream {
+ public:
+  explicit Connection(int socket) : socket_(socket) {}
+  Connection(const Connection&) = delete;
+  ~Connection() override { ::close(socket_); }
+
+  bool hasUnread() const { return begin_ < end_; }
+
+  bool is_readable() const override { return hasUnread() || await(socket_, POLLIN); }
+  bool is_writable() const override { return await(socket_, POLLOUT); }
+
+  ssize_t read(char* into, size_t size) override {
+    if (!hasUnread()) {
+      const auto received =
+          retried(POLLIN, [&] { return ::recv(socket_, buffer_.data(), buffer_.size(), 0); });
+      if (received <= 0) return received;
+      begin_ = 0;
+      end_ = received;
+    }
+    const auto taken = std::min(size, end_ - begin_);
+    std::memcpy(into, buffer_.data() + begin_, taken);
+    begin_ += taken;
+    return static_cast<ssize_t>(taken);
+  }
+
+  ssize_t write(const char* from, size_t size) override {
+    return retried(POLLOUT, [&] { return ::send(socket_, from, size, MSG_NOSIGNAL); });
+  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    if (::getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+      describe(address, ip, port);
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    if (::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+      describe(address, ip, port);
+  }
+  socket_t socket() const override { return socket_; }
 
  private:
-  std::list<std::future<void>> running_;
+  template <typename Transfer>
+  ssize_t retried(short events, Transfer transfer) const {
+    while (true) {
+      const auto done = transfer();
+      if (done >= 0 || (errno != EAGAIN && errno != EINTR)) return done;
+      if (errno == EAGAIN && !await(socket_, events)) return -1;
+    }
+  }
+
+  const int socket_;
+  std::array<char, 16 << 10> buffer_;
+  size_t begin_ = 0;
+  size_t end_ = 0;
 };
 
 HttpRequest convert(const httplib::Request& request) {
@@ -41,78 +155,262 @@ HttpRequest convert(const httplib::Request& request) {
 
 }  // namespace
 
-// Keeps track of its connections, because the library's own `stop` waits until idle ones time out.
+// The library parses and routes; the connections are this class's own. One thread watches the listening
+// socket and the silent connections, and hands those that have something to say to a few serving threads.
 class HttpServer::Engine : public httplib::Server {
  public:
+  Engine() : key_(freshKey()), mostConnections_(mostConnections()) {
+    if (::pipe2(wake_.data(), O_NONBLOCK | O_CLOEXEC) != 0)
+      throw std::runtime_error("the local API cannot make a pipe");
+    set_tcp_nodelay(true).set_payload_max_length(kLargestBody);
+    set_keep_alive_timeout(std::chrono::seconds(kPatience).count());
+    // Without the default SO_REUSEPORT, no other process can come to share the port.
+    set_socket_options([](socket_t) {});
+    set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+      if (admits(request)) return HandlerResponse::Unhandled;
+      response.status = 403;
+      return HandlerResponse::Handled;
+    });
+    // A refused client is not asked for its body either.
+    set_expect_100_continue_handler([this](const httplib::Request& request, httplib::Response& response) {
+      if (admits(request)) return 100;
+      return response.status = 403;
+    });
+  }
+
   ~Engine() override {
-    if (!listener_.joinable()) {
-      ::close(svr_sock_);
-      return;
-    }
-    stop();
     {
       const std::lock_guard lock(mutex_);
       stopping_ = true;
-      for (const auto connection : connections_) ::shutdown(connection, SHUT_RDWR);
+      for (const auto socket : busy_) ::shutdown(socket, SHUT_RDWR);
     }
-    listener_.join();
+    wakeListener();
+    readyChanged_.notify_all();
+    if (listener_.joinable()) listener_.join();
+    for (auto& worker : workers_) worker.join();
+    ::close(svr_sock_);
+    for (const int end : wake_) ::close(end);
   }
 
-  void start() {
+  // The port, or -1.
+  int bind() {
+    const int port = bind_to_any_port(kLoopback);
+    host_ = fmt::format("{}:{}", kLoopback, port);
+    return port;
+  }
+
+  void start(std::vector<std::string> openFolders) {
+    openFolders_ = std::move(openFolders);
     // The library's backlog of 5 makes a burst of picture requests wait a second for the retry.
     ::listen(svr_sock_, kBacklog);
-    listener_ = std::thread([this] { listen_after_bind(); });
-    while (!is_running()) std::this_thread::yield();
+    ::fcntl(svr_sock_, F_SETFL, ::fcntl(svr_sock_, F_GETFL) | O_NONBLOCK);
+    listener_ = std::thread([this] { watch(); });
   }
+
+  const std::string& key() const { return key_; }
 
  private:
-  bool process_and_close_socket(socket_t connection) override {
-    std::unique_lock lock(mutex_);
-    if (!stopping_) {
-      connections_.insert(connection);
-      lock.unlock();
-      while (serveNext(connection)) {
+  struct Silent {
+    std::unique_ptr<Connection> connection;
+    Clock::time_point since;
+  };
+
+  bool admits(const httplib::Request& request) const {
+    if (request.get_header_value("Host") != host_) return false;
+    const auto isOpen = [&](const std::string& folder) { return request.path.starts_with(folder); };
+    return ((request.method == "GET" || request.method == "HEAD") &&
+            std::ranges::any_of(openFolders_, isOpen)) ||
+           isKey(request.get_header_value(kKeyHeader), key_);
+  }
+
+  // The listening thread's loop. The silent connections are its alone, oldest first.
+  void watch() {
+    auto acceptFrom = Clock::time_point();
+    std::vector<pollfd> watched;
+    while (true) {
+      try {
+        if (!takeBack()) break;
+        const auto now = Clock::now();
+        while (!silent_.empty() && now - silent_.front().since >= kPatience) silent_.pop_front();
+
+        watched.clear();
+        watched.push_back({wake_[0], POLLIN, 0});
+        watched.push_back({svr_sock_, static_cast<short>(now >= acceptFrom ? POLLIN : 0), 0});
+        for (const auto& [connection, since] : silent_) watched.push_back({connection->socket(), POLLIN, 0});
+        auto until = silent_.empty() ? now + kPatience : silent_.front().since + kPatience;
+        if (now < acceptFrom) until = std::min(until, acceptFrom);
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+        if (::poll(watched.data(), watched.size(), static_cast<int>(wait)) < 0) {
+          if (errno != EINTR) std::this_thread::sleep_for(kRest);
+          continue;
+        }
+
+        if (watched[0].revents) drainWakes();
+        auto connection = silent_.begin();
+        for (size_t i = 2; i < watched.size(); ++i) {
+          if (!watched[i].revents) {
+            ++connection;
+            continue;
+          }
+          auto speaking = std::move(connection->connection);
+          connection = silent_.erase(connection);
+          hand(std::move(speaking));
+        }
+        if (watched[1].revents) acceptFrom = acceptAll();
+      } catch (const std::exception&) {
+        // Out of memory: whatever was in hand is gone; the others wait a moment.
+        std::this_thread::sleep_for(kRest);
       }
-      lock.lock();
-      connections_.erase(connection);
     }
-    return ::close(connection) == 0;
+    silent_.clear();
   }
 
-  bool serveNext(socket_t connection) {
-    pollfd readable{connection, POLLIN};
-    if (::poll(&readable, 1, -1) < 0) return errno == EINTR;
-
-    // Compressing costs more than it saves on loopback.
-    const auto uncompressed = [](httplib::Request& request) { request.headers.erase("Accept-Encoding"); };
-    bool closed = false;
-    const auto serve = [&](httplib::Stream& stream) {
-      return process_request(stream, false, closed, uncompressed);
-    };
-    return httplib::detail::process_client_socket(connection, read_timeout_sec_, 0, write_timeout_sec_, 0,
-                                                  serve) &&
-           !closed;
+  // Takes the connections that have come, and gives the time to try again when no socket could be had.
+  Clock::time_point acceptAll() {
+    for (int count = 0; count < kBacklog; ++count) {
+      if (openConnections() >= mostConnections_) {
+        if (silent_.empty()) return Clock::now() + kRest;
+        silent_.pop_front();
+      }
+      const int socket = ::accept4(svr_sock_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+      if (socket < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK) return {};
+        if (errno == EINTR || errno == ECONNABORTED) continue;
+        // Out of files or memory: a silent connection makes room, or accepting rests.
+        if (silent_.empty()) return Clock::now() + kRest;
+        silent_.pop_front();
+        continue;
+      }
+      const int on = 1;
+      ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+      std::unique_ptr<Connection> connection;
+      try {
+        connection = std::make_unique<Connection>(socket);
+      } catch (const std::bad_alloc&) {
+        ::close(socket);
+        throw;
+      }
+      silent_.push_back({std::move(connection), Clock::now()});
+    }
+    return {};
   }
 
+  size_t openConnections() {
+    const std::lock_guard lock(mutex_);
+    return silent_.size() + ready_.size() + busy_.size() + returned_.size();
+  }
+
+  // Gives a connection that has something to say to a serving thread, making one when all are busy.
+  void hand(std::unique_ptr<Connection> connection) {
+    const std::lock_guard lock(mutex_);
+    ready_.push_back(std::move(connection));
+    if (ready_.size() > idleWorkers_ && workers_.size() < kMostThreads) {
+      try {
+        workers_.emplace_back([this] { work(); });
+      } catch (const std::exception&) {
+        // No thread could be made. Those that there are will come to it; without any it is refused.
+        if (workers_.empty()) ready_.pop_back();
+      }
+    }
+    readyChanged_.notify_one();
+  }
+
+  // A serving thread's loop.
+  void work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      ++idleWorkers_;
+      readyChanged_.wait(lock, [this] { return stopping_ || !ready_.empty(); });
+      --idleWorkers_;
+      if (stopping_) return;
+      auto connection = std::move(ready_.front());
+      ready_.pop_front();
+      busy_.insert(connection->socket());
+      lock.unlock();
+
+      bool keep = false;
+      try {
+        keep = serve(*connection);
+      } catch (const std::exception&) {
+      }
+
+      lock.lock();
+      busy_.erase(connection->socket());
+      if (!keep || stopping_) {
+        connection.reset();
+      } else if (connection->hasUnread()) {
+        ready_.push_back(std::move(connection));
+      } else {
+        returned_.push_back(std::move(connection));
+        wakeListener();
+      }
+    }
+  }
+
+  // Answers the requests that have come. False when the connection is to be closed.
+  bool serve(Connection& connection) {
+    for (int count = 0; count < kMostInARow; ++count) {
+      bool closed = false;
+      const auto prepare = [&](httplib::Request& request) {
+        // Compressing costs more than it saves on loopback.
+        request.headers.erase("Accept-Encoding");
+        // A refused client's body is left unread, so nothing more can be read from it.
+        closed |= !admits(request);
+      };
+      if (!process_request(connection, false, closed, prepare) || closed) return false;
+      if (!connection.hasUnread()) break;
+    }
+    return true;
+  }
+
+  // Moves the connections that were served back among the silent ones. False once stopping.
+  bool takeBack() {
+    const std::lock_guard lock(mutex_);
+    for (auto& connection : returned_) {
+      if (connection) silent_.push_back({std::move(connection), Clock::now()});
+    }
+    returned_.clear();
+    return !stopping_;
+  }
+
+  void wakeListener() {
+    const char byte = 0;
+    [[maybe_unused]] const auto written = ::write(wake_[1], &byte, 1);
+  }
+
+  void drainWakes() {
+    std::array<char, 64> bytes;
+    while (::read(wake_[0], bytes.data(), bytes.size()) > 0) {
+    }
+  }
+
+  const std::string key_;
+  const size_t mostConnections_;
+  std::string host_;
+  std::vector<std::string> openFolders_;
+  std::array<int, 2> wake_{-1, -1};
   std::thread listener_;
+  std::list<Silent> silent_;
+
   std::mutex mutex_;
-  std::set<socket_t> connections_;
+  std::condition_variable readyChanged_;
+  std::deque<std::unique_ptr<Connection>> ready_;
+  std::vector<std::unique_ptr<Connection>> returned_;
+  std::set<int> busy_;
+  std::vector<std::thread> workers_;
+  size_t idleWorkers_ = 0;
   bool stopping_ = false;
 };
 
 HttpServer::HttpServer() : engine_(std::make_unique<Engine>()) {
-  engine_->new_task_queue = [] { return new ThreadPerConnection; };
-  engine_->set_tcp_nodelay(true).set_payload_max_length(kLargestBody);
-  // Without the default SO_REUSEPORT, no other process can come to share the port.
-  engine_->set_socket_options([](socket_t) {});
-  const int port = engine_->bind_to_any_port(kLoopback);
+  const int port = engine_->bind();
   if (port < 0) throw std::runtime_error("the local API found no free port");
   baseUrl_ = fmt::format("http://{}:{}", kLoopback, port);
 }
 
 HttpServer::~HttpServer() = default;
 
-void HttpServer::start(Handler handler) {
+void HttpServer::start(Handler handler, std::vector<std::string> openFolders) {
   const httplib::Server::Handler serve = [handler](const httplib::Request& request,
                                                    httplib::Response& response) {
     auto answer = handler(convert(request));
@@ -123,7 +421,11 @@ void HttpServer::start(Handler handler) {
     response.body = std::move(answer.body);
   };
   engine_->Get(".*", serve).Post(".*", serve);
-  engine_->start();
+  engine_->start(std::move(openFolders));
+}
+
+std::map<std::string, std::string> HttpServer::requestHeaders() const {
+  return {{kKeyHeader, engine_->key()}};
 }
 
 }  // namespace vexa::localapi

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,18 +29,28 @@ struct HttpResponse {
   int status = 200;
 };
 
-// A loopback HTTP server with one handler, which runs on a thread for each connection.
+// A loopback HTTP server with one handler, for the app that started it only. A request must name the server
+// by its own address and carry its key, which is new at every start; anything else is refused with 403
+// before its body is read. The GET requests of the open folders need no key.
+//
+// A few threads serve the requests, and the others wait. A connection waits for its next request on no
+// thread, and is closed after a few seconds of silence; when too many are open, the one that has been
+// silent longest goes. A thread or a socket that cannot be had costs a connection, never the process.
 class HttpServer {
  public:
   using Handler = std::function<HttpResponse(const HttpRequest&)>;
+  static constexpr auto kKeyHeader = "X-Vexa-Key";
 
   // Takes a free port, or throws std::runtime_error.
   HttpServer();
   // Cuts the connections and waits only for the handlers that are running.
   ~HttpServer();
 
-  void start(Handler handler);
+  // `openFolders` are path prefixes, like "/web/".
+  void start(Handler handler, std::vector<std::string> openFolders = {});
   const std::string& baseUrl() const { return baseUrl_; }
+  // What a request needs besides its Host: the key.
+  std::map<std::string, std::string> requestHeaders() const;
 
  private:
   class Engine;

@@ -23,6 +23,7 @@ class Server {
                                  {"method", request.method},
                                  {"type", request.get_header_value("Content-Type")},
                                  {"bearer", request.get_header_value("Authorization")},
+                                 {"key", request.get_header_value("X-Key")},
                                  {"body", request.body},
                                  {"parts", parts}});
     });
@@ -127,6 +128,28 @@ TEST_F(Wire, GivesTheSessionToTheTrustedHostsOnlyAlsoAfterARedirect) {
 
   session.signOut();
   EXPECT_EQ(post(api.url + "/echo").answer["bearer"], "");
+}
+
+TEST_F(Wire, GivesAnOriginsHeadersToItAloneAlsoAfterARedirect) {
+  network.addHeaders(QUrl(QString::fromStdString(api.url)), {{"X-Key", "k3y"}});
+  const auto via = [](const Server& from, int status, const Server& to) {
+    return fmt::format("{}/go?status={}&to={}/echo", from.url, status, to.url);
+  };
+  const std::pair<std::string, const char*> cases[] = {
+      {api.url + "/echo", "k3y"},
+      {stranger.url + "/echo", ""},
+      {via(api, 307, api), "k3y"},
+      {via(api, 307, stranger), ""},
+      {via(stranger, 302, api), "k3y"},
+      {via(api, 302, stranger), ""},
+      {"http://localhost" + api.url.substr(api.url.rfind(':')) + "/echo", ""},
+  };
+  for (const auto& [url, key] : cases) EXPECT_EQ(post(url).answer["key"], key) << url;
+
+  // Pictures and clips are fetched alike.
+  const auto path = files.rootPath() + "/echo.json";
+  ASSERT_TRUE(download(api.url + "/echo", path));
+  EXPECT_EQ(parseJson(readFile(path).value_or("")).value_or(Value())["key"], "k3y");
 }
 
 TEST_F(Wire, KeepsTheAnswerOfAFailureWhateverItsStatus) {

@@ -70,9 +70,9 @@ Map Driver::dispatch(const std::string& command, Arguments& arguments) {
       {"back", &Driver::back},   {"event", &Driver::event},   {"monkey", &Driver::monkey},
   };
   static const std::map<std::string, Map (Driver::*)(Arguments&)> kQuestions{
-      {"wait", &Driver::wait},     {"see", &Driver::see},     {"notsee", &Driver::notSee},
-      {"screen", &Driver::screen}, {"heard", &Driver::heard}, {"pref", &Driver::pref},
-      {"shot", &Driver::shot},
+      {"wait", &Driver::wait},     {"see", &Driver::see},           {"notsee", &Driver::notSee},
+      {"screen", &Driver::screen}, {"heard", &Driver::heard},       {"pref", &Driver::pref},
+      {"shot", &Driver::shot},     {"localapi", &Driver::localApi},
   };
 
   if (kQuestions.contains(command)) return (this->*kQuestions.at(command))(arguments);
@@ -200,6 +200,14 @@ Map Driver::shot(Arguments& arguments) {
     throw std::runtime_error("cannot write " + file.string());
   }
   return {};
+}
+
+Map Driver::localApi(Arguments&) {
+  const auto* api = app_.app().localApi();
+  if (!api) throw std::runtime_error("the settings name another API");
+  Map headers;
+  for (const auto& [name, value] : api->requestHeaders()) headers.put(name, value);
+  return {{"base", api->baseUrl()}, {"headers", headers}};
 }
 
 Point Driver::pointOf(const std::string& target) {

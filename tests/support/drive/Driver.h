@@ -45,6 +45,7 @@ class Driver {
   Map heard(Arguments&);
   Map pref(Arguments& arguments);
   Map shot(Arguments& arguments);
+  Map localApi(Arguments&);
 
   Map dispatch(const std::string& command, Arguments& arguments);
   Phone& phone() { return app_.phone(); }
