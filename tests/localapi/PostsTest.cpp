@@ -1,4 +1,5 @@
 #include <QImage>
+#include <atomic>
 #include <thread>
 
 #include "ServedWorld.h"
@@ -79,6 +80,45 @@ TEST_F(Posts, UploadsTakePicturesOfALimitedSizeOnly) {
     const auto result = me.stylise(upload["filename"], "vexa_feed_img")["data"];
     EXPECT_EQ(visitor().get(result["imgUrl"].text()).status, 200);
   }
+}
+
+TEST_F(Posts, APictureBeingDecodedHoldsUpNoOtherRequest) {
+  // About as large as the decoder takes, so that decoding it takes a while.
+  QImage large(5600, 5600, QImage::Format_RGB32);
+  for (int y = 0; y < large.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(large.scanLine(y));
+    for (int x = 0; x < large.width(); ++x) row[x] = qRgb(x / 22, y / 22, (x ^ y) & 0xff);
+  }
+  const auto bytes = encode(large, "jpg");
+  ASSERT_LT(bytes.size(), 10u << 20);
+
+  using Clock = std::chrono::steady_clock;
+  const auto me = known();
+  std::atomic<bool> uploaded = false;
+  Value answer;
+  Clock::time_point began, ended;
+  std::vector<std::pair<Clock::time_point, Clock::time_point>> others;
+  {
+    const std::jthread uploader([&] {
+      began = Clock::now();
+      answer = me.upload("upload/feedImage", bytes);
+      ended = Clock::now();
+      uploaded = true;
+    });
+    while (!uploaded) {
+      const auto start = Clock::now();
+      EXPECT_EQ(me.code("user/profile/info"), 0);
+      others.emplace_back(start, Clock::now());
+    }
+  }
+  ASSERT_EQ(answer["ec"], 0) << answer;
+  // Requests that were sent in the second half of the upload's time, when its picture was being decoded,
+  // and answered before it. Taking turns with the upload, at most the first of them would be.
+  const auto midway = began + (ended - began) / 2;
+  const auto beside = std::ranges::count_if(
+      others, [&](const auto& other) { return other.first >= midway && other.second < ended; });
+  EXPECT_GE(beside, 3) << others.size() << " requests while the upload took "
+                       << std::chrono::duration<double>(ended - began).count() << " s";
 }
 
 TEST_F(Posts, DeletingAPostBetweenTwoPagesSkipsNone) {

@@ -72,15 +72,18 @@ HttpResponse Api::serve(const HttpRequest& request) {
 
 Answer Api::answer(const Endpoint& endpoint, const HttpRequest& request) {
   Call call{db_, media_, links_, sms_, random_, request, parametersOf(request), std::time(nullptr)};
+  const bool inTurn = endpoint.work == Endpoint::Work::Database;
   Answer answer;
-  const std::lock_guard lock(turn_);
-  db_.transaction([&] {
-    call.me = sessionUser(db_, request.authorization);
-    require(call.me || endpoint.access == Endpoint::Access::Anyone, Code::SignedOut,
-            "登录已失效，请重新登录");
-    answer = endpoint.answer(call);
-  });
-  return answer;
+  {
+    const std::lock_guard lock(turn_);
+    db_.transaction([&] {
+      call.me = sessionUser(db_, request.authorization);
+      require(call.me || endpoint.access == Endpoint::Access::Anyone, Code::SignedOut,
+              "登录已失效，请重新登录");
+      if (inTurn) answer = endpoint.answer(call);
+    });
+  }
+  return inTurn ? answer : endpoint.answer(call);
 }
 
 std::string Api::signIn(const std::string& userId) {

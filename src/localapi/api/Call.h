@@ -52,10 +52,15 @@ struct Call {
 
 struct Endpoint {
   enum class Access { SignedIn, Anyone };
+  // The database takes one request at a time. An endpoint that touches only the media, like an upload that
+  // is decoded and stored, runs after the session has been checked, beside the other requests; it must not
+  // use the call's database or its random source.
+  enum class Work { Database, MediaOnly };
 
   std::string_view path;
   Answer (*answer)(Call&);
   Access access = Access::SignedIn;
+  Work work = Work::Database;
 };
 using Endpoints = std::span<const Endpoint>;
 

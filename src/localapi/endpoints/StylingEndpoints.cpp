@@ -63,8 +63,8 @@ Answer jobResult(Call& call) {
 
 // A new user's avatar is made before there is a session.
 constexpr Endpoint kEndpoints[] = {
-    {"/vexa/upload/feedImage", uploadPicture},
-    {"/vexa/upload/avatarImage", uploadPicture, Endpoint::Access::Anyone},
+    {"/vexa/upload/feedImage", uploadPicture, Endpoint::Access::SignedIn, Endpoint::Work::MediaOnly},
+    {"/vexa/upload/avatarImage", uploadPicture, Endpoint::Access::Anyone, Endpoint::Work::MediaOnly},
     {"/vexa/shell/options", options, Endpoint::Access::Anyone},
     {"/vexa/shell/create", createJob, Endpoint::Access::Anyone},
     {"/vexa/shell/result", jobResult, Endpoint::Access::Anyone},

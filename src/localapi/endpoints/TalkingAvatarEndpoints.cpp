@@ -62,7 +62,7 @@ Answer videoStatus(Call& call) {
 
 constexpr Endpoint kEndpoints[] = {
     {"/vexa/user/profile/avatar/videoPage", videoPage},
-    {"/vexa/upload/audio", uploadRecording},
+    {"/vexa/upload/audio", uploadRecording, Endpoint::Access::SignedIn, Endpoint::Work::MediaOnly},
     {"/vexa/user/profile/avatar/createVideo", createVideo},
     {"/vexa/user/profile/avatar/videoStatus", videoStatus},
 };
