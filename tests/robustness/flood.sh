@@ -41,9 +41,11 @@ for flood in "${floods[@]}"; do
   [[ $answer =~ \"X-Vexa-Key\":\"([0-9a-f]+)\" ]] && key=${BASH_REMATCH[1]}
   ask 'signin 10001 local'
 
+  # Some begin a request and never end its head.
   crowd=()
   for ((i = 0; i < count; i++)); do
     exec {connection}<>"/dev/tcp/127.0.0.1/$port" || fail "ulimit $limit: connection $i failed"
+    ((i % 10)) || printf 'POST /vexa/user/profile/info HTTP/1.1\r\nHost: 127.0.0.1:%s\r\n' "$port" >&$connection
     crowd+=("$connection")
   done
   opened=$(now)

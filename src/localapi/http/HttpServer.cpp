@@ -30,7 +30,8 @@ constexpr auto kLoopback = "127.0.0.1";
 constexpr size_t kLargestBody = 32 << 20;
 constexpr int kBacklog = 128;
 constexpr size_t kKeyBytes = 32;
-// How long a connection may be silent: before its first request, between two, and within one.
+// How long a connection may take to send a request's head, from its opening or the previous answer; and how
+// long it may be silent within a request.
 constexpr auto kPatience = 5s;
 // The requests that are served at once.
 constexpr size_t kMostThreads = 8;
@@ -85,7 +86,7 @@ void describe(const sockaddr_in& address, std::string& ip, int& port) {
 }
 
 // A client's socket, which does not block. It is read through a buffer that lasts from one request to the
-// next, so that nothing sent ahead is lost.
+// next, so that nothing sent ahead is lost, and that gathers a request's head before a thread is given to it.
 class Connection final : public httplib::Stream {
  public:
   explicit Connection(int socket) : socket_(socket) {}
@@ -93,6 +94,23 @@ class Connection final : public httplib::Stream {
   ~Connection() override { ::close(socket_); }
 
   bool hasUnread() const { return begin_ < end_; }
+  // The request line and the headers have come, or as much as the buffer holds.
+  bool hasHead() const {
+    return std::string_view(buffer_.data() + begin_, end_ - begin_).find("\r\n\r\n") !=
+               std::string_view::npos ||
+           end_ - begin_ == buffer_.size();
+  }
+  // Takes what has come without waiting. False when the client has closed or failed.
+  bool gather() {
+    if (begin_ > 0) {
+      std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+      end_ -= std::exchange(begin_, 0);
+    }
+    if (end_ == buffer_.size()) return true;
+    const auto received = ::recv(socket_, buffer_.data() + end_, buffer_.size() - end_, 0);
+    if (received > 0) end_ += received;
+    return received > 0 || (received < 0 && (errno == EAGAIN || errno == EINTR));
+  }
 
   bool is_readable() const override { return hasUnread() || await(socket_, POLLIN); }
   bool is_writable() const override { return await(socket_, POLLOUT); }
@@ -252,9 +270,16 @@ class HttpServer::Engine : public httplib::Server {
             ++connection;
             continue;
           }
+          // A thread is given to a whole head only; a client that has gone is let go.
+          auto& speaker = *connection->connection;
+          const bool gone = !speaker.gather();
+          if (!gone && !speaker.hasHead()) {
+            ++connection;
+            continue;
+          }
           auto speaking = std::move(connection->connection);
           connection = silent_.erase(connection);
-          hand(std::move(speaking));
+          if (!gone) hand(std::move(speaking));
         }
         if (watched[1].revents) acceptFrom = acceptAll();
       } catch (const std::exception&) {
@@ -338,7 +363,7 @@ class HttpServer::Engine : public httplib::Server {
       busy_.erase(connection->socket());
       if (!keep || stopping_) {
         connection.reset();
-      } else if (connection->hasUnread()) {
+      } else if (connection->hasHead()) {
         ready_.push_back(std::move(connection));
       } else {
         returned_.push_back(std::move(connection));
@@ -358,7 +383,7 @@ class HttpServer::Engine : public httplib::Server {
         closed |= !admits(request);
       };
       if (!process_request(connection, false, closed, prepare) || closed) return false;
-      if (!connection.hasUnread()) break;
+      if (!connection.hasHead()) break;
     }
     return true;
   }
