@@ -1,24 +1,28 @@
 #include "localapi/http/HttpServer.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <list>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <sys/random.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include "localapi/http/Connection.h"
+#include "localapi/http/Gate.h"
 
 namespace vexa::localapi {
 namespace {
@@ -29,10 +33,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kLoopback = "127.0.0.1";
 constexpr size_t kLargestBody = 32 << 20;
 constexpr int kBacklog = 128;
-constexpr size_t kKeyBytes = 32;
-// How long a connection may take to send a request's head, from its opening or the previous answer; and how
-// long it may be silent within a request.
-constexpr auto kPatience = 5s;
 // The requests that are served at once.
 constexpr size_t kMostThreads = 8;
 // The connections that are kept at once; a quarter of the open-file limit if that is less, since the app
@@ -43,125 +43,11 @@ constexpr auto kRest = 100ms;
 // A connection that sends requests without a pause lets the others have a thread after this many.
 constexpr int kMostInARow = 16;
 
-std::string freshKey() {
-  std::array<unsigned char, kKeyBytes> bytes{};
-  for (size_t got = 0; got < bytes.size();) {
-    const auto read = ::getrandom(bytes.data() + got, bytes.size() - got, 0);
-    if (read < 0 && errno != EINTR) throw std::runtime_error("the local API found no random source");
-    got += std::max<ssize_t>(read, 0);
-  }
-  std::string key;
-  for (const auto byte : bytes) key += fmt::format("{:02x}", byte);
-  return key;
-}
-
-// Takes as long for any text of the key's length, however much of it matches.
-bool isKey(std::string_view given, std::string_view key) {
-  if (given.size() != key.size()) return false;
-  unsigned difference = 0;
-  for (size_t i = 0; i < key.size(); ++i) difference |= static_cast<unsigned char>(given[i] ^ key[i]);
-  return difference == 0;
-}
-
 size_t mostConnections() {
   rlimit files{};
   if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return kMostConnections;
   return std::clamp<size_t>(files.rlim_cur / 4, 16, kMostConnections);
 }
-
-// Whether the socket is ready for `events`, or has failed, within kPatience.
-bool await(int socket, short events) {
-  pollfd watched{socket, events, 0};
-  int ready = 0;
-  while ((ready = ::poll(&watched, 1, std::chrono::milliseconds(kPatience).count())) < 0 && errno == EINTR) {
-  }
-  return ready > 0;
-}
-
-void describe(const sockaddr_in& address, std::string& ip, int& port) {
-  char text[INET_ADDRSTRLEN] = {};
-  ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
-  ip = text;
-  port = ntohs(address.sin_port);
-}
-
-// A client's socket, which does not block. It is read through a buffer that lasts from one request to the
-// next, so that nothing sent ahead is lost, and that gathers a request's head before a thread is given to it.
-class Connection final : public httplib::Stream {
- public:
-  explicit Connection(int socket) : socket_(socket) {}
-  Connection(const Connection&) = delete;
-  ~Connection() override { ::close(socket_); }
-
-  bool hasUnread() const { return begin_ < end_; }
-  // The request line and the headers have come, or as much as the buffer holds.
-  bool hasHead() const {
-    return std::string_view(buffer_.data() + begin_, end_ - begin_).find("\r\n\r\n") !=
-               std::string_view::npos ||
-           end_ - begin_ == buffer_.size();
-  }
-  // Takes what has come without waiting. False when the client has closed or failed.
-  bool gather() {
-    if (begin_ > 0) {
-      std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
-      end_ -= std::exchange(begin_, 0);
-    }
-    if (end_ == buffer_.size()) return true;
-    const auto received = ::recv(socket_, buffer_.data() + end_, buffer_.size() - end_, 0);
-    if (received > 0) end_ += received;
-    return received > 0 || (received < 0 && (errno == EAGAIN || errno == EINTR));
-  }
-
-  bool is_readable() const override { return hasUnread() || await(socket_, POLLIN); }
-  bool is_writable() const override { return await(socket_, POLLOUT); }
-
-  ssize_t read(char* into, size_t size) override {
-    if (!hasUnread()) {
-      const auto received =
-          retried(POLLIN, [&] { return ::recv(socket_, buffer_.data(), buffer_.size(), 0); });
-      if (received <= 0) return received;
-      begin_ = 0;
-      end_ = received;
-    }
-    const auto taken = std::min(size, end_ - begin_);
-    std::memcpy(into, buffer_.data() + begin_, taken);
-    begin_ += taken;
-    return static_cast<ssize_t>(taken);
-  }
-
-  ssize_t write(const char* from, size_t size) override {
-    return retried(POLLOUT, [&] { return ::send(socket_, from, size, MSG_NOSIGNAL); });
-  }
-
-  void get_remote_ip_and_port(std::string& ip, int& port) const override {
-    sockaddr_in address{};
-    socklen_t length = sizeof address;
-    if (::getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-      describe(address, ip, port);
-  }
-  void get_local_ip_and_port(std::string& ip, int& port) const override {
-    sockaddr_in address{};
-    socklen_t length = sizeof address;
-    if (::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-      describe(address, ip, port);
-  }
-  socket_t socket() const override { return socket_; }
-
- private:
-  template <typename Transfer>
-  ssize_t retried(short events, Transfer transfer) const {
-    while (true) {
-      const auto done = transfer();
-      if (done >= 0 || (errno != EAGAIN && errno != EINTR)) return done;
-      if (errno == EAGAIN && !await(socket_, events)) return -1;
-    }
-  }
-
-  const int socket_;
-  std::array<char, 16 << 10> buffer_;
-  size_t begin_ = 0;
-  size_t end_ = 0;
-};
 
 HttpRequest convert(const httplib::Request& request) {
   HttpRequest converted{request.method == "POST", request.path, request.get_header_value("Authorization"),
@@ -177,7 +63,7 @@ HttpRequest convert(const httplib::Request& request) {
 // socket and the silent connections, and hands those that have something to say to a few serving threads.
 class HttpServer::Engine : public httplib::Server {
  public:
-  Engine() : key_(freshKey()), mostConnections_(mostConnections()) {
+  Engine() : mostConnections_(mostConnections()) {
     if (::pipe2(wake_.data(), O_NONBLOCK | O_CLOEXEC) != 0)
       throw std::runtime_error("the local API cannot make a pipe");
     set_tcp_nodelay(true).set_payload_max_length(kLargestBody);
@@ -213,19 +99,19 @@ class HttpServer::Engine : public httplib::Server {
   // The port, or -1.
   int bind() {
     const int port = bind_to_any_port(kLoopback);
-    host_ = fmt::format("{}:{}", kLoopback, port);
+    gate_.setHost(fmt::format("{}:{}", kLoopback, port));
     return port;
   }
 
   void start(std::vector<std::string> openFolders) {
-    openFolders_ = std::move(openFolders);
+    gate_.open(std::move(openFolders));
     // The library's backlog of 5 makes a burst of picture requests wait a second for the retry.
     ::listen(svr_sock_, kBacklog);
     ::fcntl(svr_sock_, F_SETFL, ::fcntl(svr_sock_, F_GETFL) | O_NONBLOCK);
     listener_ = std::thread([this] { watch(); });
   }
 
-  const std::string& key() const { return key_; }
+  const std::string& key() const { return gate_.key(); }
 
  private:
   struct Silent {
@@ -234,11 +120,8 @@ class HttpServer::Engine : public httplib::Server {
   };
 
   bool admits(const httplib::Request& request) const {
-    if (request.get_header_value("Host") != host_) return false;
-    const auto isOpen = [&](const std::string& folder) { return request.path.starts_with(folder); };
-    return ((request.method == "GET" || request.method == "HEAD") &&
-            std::ranges::any_of(openFolders_, isOpen)) ||
-           isKey(request.get_header_value(kKeyHeader), key_);
+    return gate_.admits(request.get_header_value("Host"), request.method, request.path,
+                        request.get_header_value(kKeyHeader));
   }
 
   // The listening thread's loop. The silent connections are its alone, oldest first.
@@ -409,10 +292,8 @@ class HttpServer::Engine : public httplib::Server {
     }
   }
 
-  const std::string key_;
+  Gate gate_;
   const size_t mostConnections_;
-  std::string host_;
-  std::vector<std::string> openFolders_;
   std::array<int, 2> wake_{-1, -1};
   std::thread listener_;
   std::list<Silent> silent_;
