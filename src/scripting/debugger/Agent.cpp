@@ -20,6 +20,14 @@ int emptyBox(lua_State* L) {
 
 }  // namespace
 
+void MappedChunk::push(lua_State* L, std::string_view chunkName) {
+  if (string_ && chunkName == text_) return string_.push(L);
+  lua::pushText(L, chunkName);
+  lua::Reference string(L, -1);
+  text_ = chunkName;
+  string_ = std::move(string);
+}
+
 void Step::begin(lua_State* L, int depth) {
   thread = L;
   lua_pushthread(L);
@@ -76,14 +84,20 @@ void Agent::compile(lua_State* L, std::string_view text) const {
   lua_pop(L, 1);
 }
 
+// The hook calls this on every line when the host maps lines, so it sets the stack back itself rather than
+// with a guard: an error can only come before the protected call, and leaves the stack to whoever catches it.
 std::optional<Line> Agent::mapLine(lua_State* L, Line line, std::string_view chunkName) const {
-  const lua::StackGuard guard(L);
-  if (pushField(L, "linemap") == LUA_TNIL) return line;
-  lua_pushinteger(L, line);
-  lua::pushText(L, chunkName);
-  if (lua_pcall(L, 2, 1, 0) != LUA_OK) return line;
-  if (!lua_isnumber(L, -1)) return std::nullopt;
-  return lua_tointeger(L, -1);
+  const int top = lua_gettop(L);
+  std::optional<Line> mapped = line;
+  if (pushField(L, "linemap") != LUA_TNIL) {
+    lua_pushinteger(L, line);
+    mappedChunk.push(L, chunkName);
+    if (lua_pcall(L, 2, 1, 0) == LUA_OK) {
+      mapped = lua_isnumber(L, -1) ? std::optional(lua_tointeger(L, -1)) : std::nullopt;
+    }
+  }
+  lua_settop(L, top);
+  return mapped;
 }
 
 void Agent::beginSession(lua_State* L, int index) {

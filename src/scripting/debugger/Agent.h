@@ -32,6 +32,17 @@ struct Step {
   int step_level = 0;
 };
 
+// The name of the chunk that the line map was last asked about, kept as a Lua string, so that the lines of
+// one chunk push the same string rather than each making it anew.
+class MappedChunk {
+ public:
+  void push(lua_State* L, std::string_view chunkName);
+
+ private:
+  std::string text_;
+  lua::Reference string_;
+};
+
 // The state of one loaded `torvix` module, which the hook, the command loop and the console share. The
 // settings stay in the module's table, where the host changes them.
 struct Agent {
@@ -79,6 +90,7 @@ struct Agent {
   std::vector<lua::Reference> watches;  // A removed one stays, empty, so that indexes hold.
   std::shared_ptr<Connection> server;
   std::shared_ptr<CommandLoop> debugger_loop;
+  mutable MappedChunk mappedChunk;  // Only a cache.
   lua::Reference lasthost;
   lua::Reference lastport;
 

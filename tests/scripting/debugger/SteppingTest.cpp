@@ -99,6 +99,25 @@ TEST_F(Stepping, ShowsTheLinesThatLinemapGives) {
   EXPECT_EQ(stops(kCalls, "SETB main.lua 108\nRUN\nOVER\nRUN\n"), "202 main.lua 108\n202 main.lua 110\n");
 }
 
+TEST_F(Stepping, AsksTheLinemapAboutEveryLineWithTheNameOfItsChunk) {
+  host(R"(
+    asked = {}
+    function torvix.linemap(line, chunk)
+      local name = chunk:match("^@(%a+)%.lua$")
+      if name == "main" or name == "other" then asked[#asked + 1] = name .. line end
+      if line == 2 then error("not mapped") end
+      return name == "other" and line + 10 or line == 3 and {} or line
+    end)");
+  // An error leaves the line as it is, an answer that is no number hides it.
+  EXPECT_EQ(
+      stops(
+          "local other = load('return 1', '@other.lua')\nlocal a = other()\nlocal b = other()\nreturn a + b",
+          "SETB main.lua 2\nSETB main.lua 3\nSETB other.lua 11\nRUN\nRUN\nRUN\nRUN\n"),
+      "202 main.lua 2\n202 other.lua 11\n202 other.lua 11\n");
+  EXPECT_EQ(result, "2");
+  EXPECT_EQ(host("return table.concat(asked, ' ')"), "main1 main2 other1 main3 other1 main4");
+}
+
 TEST_F(Stepping, RunsModelsOnTheLinesThatPassTheFilter) {
   host("torvix.checkcount = 1e9");
   EXPECT_EQ(
