@@ -7,6 +7,7 @@
 #include "scripting/debugger/CommandLoop.h"
 #include "scripting/debugger/Hook.h"
 #include "scripting/debugger/Output.h"
+#include "scripting/lua/State.h"
 
 namespace vexa::debugger {
 namespace {
@@ -36,7 +37,7 @@ void Step::begin(lua_State* L, int depth) {
 }
 
 Agent::Agent(lua_State* L, int module, int socket, bool iscasepreserving)
-    : files(iscasepreserving), module(L, module), socket(L, socket) {
+    : files(iscasepreserving), module(L, module), socket(L, socket), mainThread(lua::mainThread(L)) {
   lua::pushRawGlobal(L, "print");
   iobase = lua::popReference(L);
   lua::pushWeakTable(L, lua::Weak::Keys);
@@ -115,6 +116,7 @@ void Agent::done(lua_State* L) {
   });
   lua::pushWeakTable(L, lua::Weak::Keys);
   coroutines = lua::popReference(L);
+  mainThreadDebugged.reset();
 
   debugger_loop.reset();
   abort.reset();
@@ -148,6 +150,7 @@ void Agent::setDebugged(lua_State* L, bool debugged) {
 void Agent::setDebugged(lua_State* L, int index, bool debugged) {
   if (!inSession()) return;
   const lua::StackGuard guard(L);
+  mainThreadDebugged.reset();
   coroutines.push(L);
   lua_pushvalue(L, index);
   lua_pushboolean(L, debugged);
@@ -158,11 +161,13 @@ void Agent::setDebugged(lua_State* L, int index, bool debugged) {
 }
 
 bool Agent::isDebugged(lua_State* L) const {
+  if (L == mainThread && mainThreadDebugged) return *mainThreadDebugged;
   coroutines.push(L);
   lua_pushthread(L);
   lua_rawget(L, -2);
   const bool debugged = lua_toboolean(L, -1);
   lua_pop(L, 2);
+  if (L == mainThread) mainThreadDebugged = debugged;
   return debugged;
 }
 

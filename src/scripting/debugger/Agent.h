@@ -109,6 +109,10 @@ struct Agent {
   lua::Reference socket;
   lua::Reference iobase;
   lua::Reference coroutines;  // Weak keys: true for a thread being debugged, false for one switched off.
+  // What `coroutines` says of the main thread, which the hook asks on every line that the host maps. That
+  // thread lives as long as the state, so the answer holds until the table changes.
+  lua_State* mainThread;
+  mutable std::optional<bool> mainThreadDebugged;
 };
 
 // Sets `in_debugger` for a scope.
