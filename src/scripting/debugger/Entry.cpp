@@ -1,7 +1,5 @@
 #include "scripting/debugger/Entry.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "scripting/debugger/Access.h"
@@ -16,7 +14,7 @@ constexpr int kHost = 1;
 constexpr int kPort = 2;
 constexpr int kSocket = 3;
 
-constexpr lua_Number kLastPort = 65535;
+constexpr lua_Integer kLastPort = 65535;
 // The socket library would take a port beyond the last for another.
 constexpr const char* kInvalidPort = "invalid port";
 
@@ -113,12 +111,20 @@ int pushStatus(lua_State* L, const char* status) {
 }  // namespace
 
 bool acceptsPort(lua_State* L, int index) {
-  int isNumber = 0;
-  const lua_Number port = lua_tonumberx(L, index, &isNumber);
-  if (!isNumber) return true;
-  if (!(port >= 0 && port <= kLastPort && port == std::floor(port))) return false;
+  const lua::StackGuard guard(L);
   index = lua_absindex(L, index);
-  lua_pushinteger(L, static_cast<lua_Integer>(port));
+  int number = index;
+  if (lua_type(L, index) != LUA_TNUMBER) {
+    // The socket is given the port's text, and reads it only up to a zero byte.
+    const char* text = luaL_tolstring(L, index, nullptr);
+    lua_replace(L, index);
+    if (!lua_stringtonumber(L, text)) return true;
+    number = lua_gettop(L);
+  }
+  int isWhole = 0;
+  const lua_Integer port = lua_tointegerx(L, number, &isWhole);
+  if (!isWhole || port < 0 || port > kLastPort) return false;
+  lua_pushinteger(L, port);
   lua_replace(L, index);
   return true;
 }

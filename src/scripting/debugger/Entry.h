@@ -5,8 +5,9 @@
 // The operations of the module that open, serve and end a session.
 namespace vexa::debugger {
 
-// Writes a port that is a number, or a text that reads as one, as the whole number that it is. False, and
-// nothing written, when it is no whole number from 0 to 65535; any other value is the socket's to judge.
+// Writes the port as the whole number that it is, when it is a number or its text reads as one up to the
+// first zero byte, where the socket stops reading; false when it is no whole number from 0 to 65535. Any
+// other value becomes its text, made once, which is what the socket is given.
 bool acceptsPort(lua_State* L, int index);
 
 // Connects through the module's `connect` to the host and port that are the running operation's arguments,

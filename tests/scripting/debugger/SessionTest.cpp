@@ -93,13 +93,16 @@ TEST_F(Session, ListenGivesUpWhenThePortIsTaken) {
 }
 
 TEST_F(Session, RefusesPortsThatDoNotExist) {
-  const std::vector<std::string> ports = {"99999", "-1", "8172.5", "65536", "inf"};
+  // The socket reads a text only up to a zero byte, and would take 65537 for 1.
+  using namespace std::string_literals;
+  const std::vector<std::string> ports = {"99999", "-1", "8172.5", "65536", "inf", "65537\0"s, "65537"};
   const auto answers = host(R"(
     local methods = getmetatable(socket.tcp()).__index
     local bind = methods.bind
     function methods.bind() bound = true; return nil, "bound" end
     local answers = {}
-    for _, port in ipairs{99999, -1, 8172.5, "65536", math.huge} do
+    local asText = setmetatable({}, {__tostring = function() return "65537" end})
+    for _, port in ipairs{99999, -1, 8172.5, "65536", math.huge, "65537\0", asText} do
       printed = {}
       local started = select("#", torvix.start("127.0.0.1", port))
       local listened = select("#", torvix.listen("127.0.0.1", port))
@@ -122,9 +125,10 @@ TEST_F(Session, RefusesPortsThatDoNotExist) {
     local server = assert(socket.bind("127.0.0.1", 0))
     local port = tonumber((select(2, server:getsockname())))
     local float, text = ownConnect("127.0.0.1", port + 0.0), ownConnect("127.0.0.1", " " .. port .. " ")
+    local asText = ownConnect("127.0.0.1", setmetatable({}, {__tostring = function() return tostring(port) end}))
     server:close()
-    return float ~= nil, text ~= nil)"),
-            "true\ttrue");
+    return float ~= nil, text ~= nil, asText ~= nil)"),
+            "true\ttrue\ttrue");
 }
 
 TEST_F(Session, ServiceCallsAnswerWithoutStoppingTheScripts) {
