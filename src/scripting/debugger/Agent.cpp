@@ -94,7 +94,14 @@ std::optional<Line> Agent::mapLine(lua_State* L, Line line, std::string_view chu
     lua_pushinteger(L, line);
     mappedChunk.push(L, chunkName);
     if (lua_pcall(L, 2, 1, 0) == LUA_OK) {
-      mapped = lua_isnumber(L, -1) ? std::optional(lua_tointeger(L, -1)) : std::nullopt;
+      // A number that is not whole fails as an error does, and leaves the line as it is.
+      int isWhole = 0;
+      const Line answer = lua_tointegerx(L, -1, &isWhole);
+      if (isWhole) {
+        mapped = answer;
+      } else if (!lua_isnumber(L, -1)) {
+        mapped.reset();
+      }
     }
   }
   lua_settop(L, top);

@@ -56,7 +56,8 @@ struct Agent {
   std::string serialize(lua_State* L, const char* form, int value, int options) const;
   // Pushes the function that the module's `loadstring` makes of the text; raises the compiler's message.
   void compile(lua_State* L, std::string_view text) const;
-  // The line that the IDE sees; nothing when `linemap` hides it.
+  // The line that the IDE sees; nothing when `linemap` hides it. A map that fails, or answers a number that
+  // is not whole, leaves the line as it is.
   std::optional<Line> mapLine(lua_State* L, Line line, std::string_view chunkName) const;
 
   bool inSession() const { return debugger_loop != nullptr; }

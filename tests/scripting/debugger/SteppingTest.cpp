@@ -106,14 +106,14 @@ TEST_F(Stepping, AsksTheLinemapAboutEveryLineWithTheNameOfItsChunk) {
       local name = chunk:match("^@(%a+)%.lua$")
       if name == "main" or name == "other" then asked[#asked + 1] = name .. line end
       if line == 2 then error("not mapped") end
-      return name == "other" and line + 10 or line == 3 and {} or line
+      return name == "other" and line + 10 or line == 3 and {} or line == 4 and 4.5 or line
     end)");
-  // An error leaves the line as it is, an answer that is no number hides it.
+  // An error, or a number that is not whole, leaves the line as it is; an answer that is no number hides it.
   EXPECT_EQ(
       stops(
           "local other = load('return 1', '@other.lua')\nlocal a = other()\nlocal b = other()\nreturn a + b",
-          "SETB main.lua 2\nSETB main.lua 3\nSETB other.lua 11\nRUN\nRUN\nRUN\nRUN\n"),
-      "202 main.lua 2\n202 other.lua 11\n202 other.lua 11\n");
+          "SETB main.lua 2\nSETB main.lua 3\nSETB main.lua 4\nSETB other.lua 11\nRUN\nRUN\nRUN\nRUN\nRUN\n"),
+      "202 main.lua 2\n202 other.lua 11\n202 other.lua 11\n202 main.lua 4\n");
   EXPECT_EQ(result, "2");
   EXPECT_EQ(host("return table.concat(asked, ' ')"), "main1 main2 other1 main3 other1 main4");
 }
