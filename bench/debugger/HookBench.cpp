@@ -146,5 +146,35 @@ void LoopUnderDebuggerWithLineMap(benchmark::State& state, const char* work) {
 BENCHMARK_CAPTURE(LoopUnderDebuggerWithLineMap, arithmetic, kArithmetic)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoopUnderDebuggerWithLineMap, calls, kCalls)->Unit(benchmark::kMillisecond);
 
+// The arithmetic loop at the head of a chunk of some 300 KB, loaded once with a short name and once without
+// one, whose name is then the whole text. Under a line map, every line asks for the running chunk's name.
+// The target: `unnamed_vs_named` <= 2.
+void LargeChunkUnderLineMap(benchmark::State& state) {
+  std::string source = kArithmetic;
+  while (source.size() < 300'000) source += "\n-- A line that the chunk carries but never runs.";
+  const auto load = [&](lua_State* L, const char* name) {
+    attach(L, "", kLineMap);
+    if (luaL_loadbuffer(L, source.data(), source.size(), name ? name : source.c_str()) != LUA_OK ||
+        lua_pcall(L, 0, 0, 0) != LUA_OK) {
+      throw std::runtime_error(lua_tostring(L, -1));
+    }
+  };
+  const lua::State named, unnamed;
+  load(named, "@large.lua");
+  load(unnamed, nullptr);
+
+  std::vector<double> withName, withoutName, ratios;
+  for (auto _ : state) {
+    withName.push_back(millisecondsOfWork(named));
+    withoutName.push_back(millisecondsOfWork(unnamed));
+    ratios.push_back(withoutName.back() / withName.back());
+  }
+  if (!lua_gethook(unnamed)) return state.SkipWithError("the agent was not attached");
+  state.counters["named_ms"] = median(withName);
+  state.counters["unnamed_ms"] = median(withoutName);
+  state.counters["unnamed_vs_named"] = median(ratios);
+}
+BENCHMARK(LargeChunkUnderLineMap)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace vexa

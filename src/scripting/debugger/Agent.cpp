@@ -13,6 +13,8 @@ namespace vexa::debugger {
 namespace {
 
 constexpr int kExitCode = 1;
+// A name that takes no longer to compare than to look after its place: a file's path.
+constexpr size_t kShortName = 256;
 
 int emptyBox(lua_State* L) {
   static_cast<AgentBox*>(lua_touserdata(L, 1))->reset();
@@ -21,12 +23,36 @@ int emptyBox(lua_State* L) {
 
 }  // namespace
 
-void MappedChunk::push(lua_State* L, std::string_view chunkName) {
-  if (string_ && chunkName == text_) return string_.push(L);
-  lua::pushText(L, chunkName);
-  lua::Reference string(L, -1);
-  text_ = chunkName;
-  string_ = std::move(string);
+bool MappedChunk::isLast(lua_State* L, std::string_view chunkName) const {
+  if (!string_ || chunkName.size() != text_.size()) return false;
+  if (chunkName.size() <= kShortName) return chunkName == text_;
+  if (chunkName.data() != place_) return false;
+  keeper_.push(L);
+  const bool lives = lua_rawgeti(L, -1, 1) != LUA_TNIL;
+  lua_pop(L, 2);
+  return lives;
+}
+
+void MappedChunk::push(lua_State* L, std::string_view chunkName, lua_Debug* running) {
+  if (isLast(L, chunkName)) return string_.push(L);
+  if (!string_ || chunkName != text_) {
+    lua::pushText(L, chunkName);
+    string_ = lua::popReference(L);
+    text_ = chunkName;
+  }
+  place_ = nullptr;
+  if (running) {
+    if (!keeper_) {
+      lua::pushWeakTable(L, lua::Weak::Values);
+      keeper_ = lua::popReference(L);
+    }
+    keeper_.push(L);
+    lua_getinfo(L, "f", running);
+    lua_rawseti(L, -2, 1);
+    lua_pop(L, 1);
+    place_ = chunkName.data();
+  }
+  string_.push(L);
 }
 
 void Step::begin(lua_State* L, int depth) {
@@ -87,12 +113,13 @@ void Agent::compile(lua_State* L, std::string_view text) const {
 
 // The hook calls this on every line when the host maps lines, so it sets the stack back itself rather than
 // with a guard: an error can only come before the protected call, and leaves the stack to whoever catches it.
-std::optional<Line> Agent::mapLine(lua_State* L, Line line, std::string_view chunkName) const {
+std::optional<Line> Agent::mapLine(lua_State* L, Line line, std::string_view chunkName,
+                                   lua_Debug* running) const {
   const int top = lua_gettop(L);
   std::optional<Line> mapped = line;
   if (pushField(L, "linemap") != LUA_TNIL) {
     lua_pushinteger(L, line);
-    mappedChunk.push(L, chunkName);
+    mappedChunk.push(L, chunkName, running);
     if (lua_pcall(L, 2, 1, 0) == LUA_OK) {
       // A number that is not whole fails as an error does, and leaves the line as it is.
       int isWhole = 0;

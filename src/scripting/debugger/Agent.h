@@ -33,14 +33,22 @@ struct Step {
 };
 
 // The name of the chunk that the line map was last asked about, kept as a Lua string, so that the lines of
-// one chunk push the same string rather than each making it anew.
+// one chunk push the same string rather than each making it anew. A chunk's name may be long: a chunk loaded
+// without one is named by its whole source. That name's text stays in place while the chunk's functions
+// live, so a name at the place of the last one, while the function that showed it lives, is the same; only
+// another is compared in full.
 class MappedChunk {
  public:
-  void push(lua_State* L, std::string_view chunkName);
+  // `running`, when given, describes the function whose chunk has this name.
+  void push(lua_State* L, std::string_view chunkName, lua_Debug* running = nullptr);
 
  private:
+  bool isLast(lua_State* L, std::string_view chunkName) const;
+
   std::string text_;
   lua::Reference string_;
+  const char* place_ = nullptr;  // Where the last name's text lies, while
+  lua::Reference keeper_;        // the function in this weak table lives.
 };
 
 // The state of one loaded `torvix` module, which the hook, the command loop and the console share. The
@@ -58,7 +66,8 @@ struct Agent {
   void compile(lua_State* L, std::string_view text) const;
   // The line that the IDE sees; nothing when `linemap` hides it. A map that fails, or answers a number that
   // is not whole, leaves the line as it is.
-  std::optional<Line> mapLine(lua_State* L, Line line, std::string_view chunkName) const;
+  std::optional<Line> mapLine(lua_State* L, Line line, std::string_view chunkName,
+                              lua_Debug* running = nullptr) const;
 
   bool inSession() const { return debugger_loop != nullptr; }
   // Begins a session on the connection at `index`, in place of any other.

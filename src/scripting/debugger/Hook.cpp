@@ -92,7 +92,7 @@ std::string_view chunkName(lua_State* L, lua_Debug& event) {
 Outcome onLine(lua_State* L, Agent& agent, lua_Debug& event, std::optional<Line> mapped) {
   copySettings(L, agent);
   const auto line = mapped            ? mapped
-                    : agent.mapsLines ? agent.mapLine(L, event.currentline, chunkName(L, event))
+                    : agent.mapsLines ? agent.mapLine(L, event.currentline, chunkName(L, event), &event)
                                       : event.currentline;
   if (!line || !agent.inSession()) return Outcome::RunOn;
   if (!wantsEveryLine(agent) && !agent.breakpoints.anyAt(*line) && !is_pending(L, agent)) {
@@ -157,7 +157,7 @@ void filterMappedLine(lua_State* L, Agent& agent, lua_Debug& event) {
   if (ignores(L, agent)) return;
   const auto line = [&] {
     const InDebugger inside(agent);
-    return agent.mapLine(L, event.currentline, chunkName(L, event));
+    return agent.mapLine(L, event.currentline, chunkName(L, event), &event);
   }();
   if (!line || !agent.inSession()) return;
   if (!agent.server->is_pending() && !agent.breakpoints.anyAt(*line)) {

@@ -118,6 +118,30 @@ TEST_F(Stepping, AsksTheLinemapAboutEveryLineWithTheNameOfItsChunk) {
   EXPECT_EQ(host("return table.concat(asked, ' ')"), "main1 main2 other1 main3 other1 main4");
 }
 
+TEST_F(Stepping, GivesTheLinemapTheNameOfEachChunkThoughOneTakesThePlaceOfAnother) {
+  host(R"(
+    named = {}
+    function torvix.linemap(line, chunk)
+      if chunk:find("^%-%-") and chunk ~= named[#named] then named[#named + 1] = chunk end
+      return line
+    end)");
+  // Chunks named by their source, of one size, each gone before the next runs, and no line between the two:
+  // one line of calls into the runtime's own functions.
+  EXPECT_EQ(stops(R"lua(source = "-- " .. ("x"):rep(300) .. "\nreturn %02d"
+local calls = {}
+for i = 1, 30 do calls[i] = ("load(source:format(%d))() collectgarbage()"):format(i) end
+load(table.concat(calls, " "), "=calls")())lua",
+                  "RUN\n"),
+            "");
+  EXPECT_EQ(host(R"(
+    local wrong = {}
+    for i, chunk in ipairs(named) do
+      if chunk ~= source:format(i) then wrong[#wrong + 1] = i end
+    end
+    return #named, table.concat(wrong, " "))"),
+            "30\t");
+}
+
 TEST_F(Stepping, RunsModelsOnTheLinesThatPassTheFilter) {
   host("torvix.checkcount = 1e9");
   EXPECT_EQ(
