@@ -76,6 +76,9 @@ TEST_F(Strings, EscapeInOnePass) {
     gives("3|2|2|2", ("ab你"):utf8len(), ("a\xE4"):utf8len(), ("\x80\xBF"):utf8len(), ("\xFF123456"):utf8len())
     local grouped = string.formatnumberthousands
     gives("1,234,567|-123,456.7891|999|4,096", grouped(1234567), grouped(-123456.7891), grouped(999), grouped("0x1000"))
+    -- A whole float, such as the engine computes, reads as its integer; one beyond the integers stays a float.
+    gives("1,234,567|-1,000|0|12,345.5|1e+100", grouped((V2(1234567) * 1).x), grouped("-1e3"), grouped(-0.0),
+          grouped(12345.5), grouped(1e100))
   )lua");
 }
 

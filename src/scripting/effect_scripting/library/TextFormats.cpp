@@ -88,7 +88,8 @@ std::string groupThousands(std::string number) {
   return number;
 }
 
-// What is neither a number nor a numeric text counts as 0.
+// What is neither a number nor a numeric text counts as 0. A whole number reads as the integer that it is,
+// float or not, as the numbers that the engine computes are floats.
 int formatNumber(lua_State* L) {
   lua_settop(L, 1);
   if (!lua_isnumber(L, 1)) {
@@ -96,6 +97,8 @@ int formatNumber(lua_State* L) {
   } else if (lua_type(L, 1) == LUA_TSTRING) {
     lua_stringtonumber(L, lua_tostring(L, 1));
   }
+  int isWhole = 0;
+  if (const lua_Integer whole = lua_tointegerx(L, -1, &isWhole); isWhole) lua_pushinteger(L, whole);
   return answer(L, groupThousands(lua::toText(L, -1)));
 }
 
