@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <arpa/inet.h>
 #include <poll.h>
 #include <unistd.h>
@@ -22,23 +25,36 @@ class Gate : public ServedWorld {
   // Sends `text` on a connection of its own, and gives what comes back until the server closes it; empty
   // when it does not within kPatienceMs.
   std::string exchange(const std::string& text) const {
+    const int socket = connected();
+    const bool sent =
+        socket >= 0 && ::send(socket, text.data(), text.size(), MSG_NOSIGNAL) == ssize_t(text.size());
+    auto answer = sent ? answerOn(socket) : "";
+    ::close(socket);
+    return answer;
+  }
+
+  // A socket of its own, connected to the server; -1 when that fails.
+  int connected() const {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port())};
     ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
+    ::close(socket);
+    return -1;
+  }
+
+  // What comes on `socket` until the server closes it; empty when it does not within kPatienceMs.
+  static std::string answerOn(int socket) {
     std::string answer;
     bool closed = false;
-    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::send(socket, text.data(), text.size(), MSG_NOSIGNAL) == ssize_t(text.size())) {
-      pollfd readable{socket, POLLIN, 0};
-      char buffer[4096];
-      while (!closed && ::poll(&readable, 1, kPatienceMs) > 0) {
-        const auto received = ::recv(socket, buffer, sizeof buffer, 0);
-        if (received > 0) answer.append(buffer, received);
-        // A server that closes with a body unread resets the connection.
-        closed = received == 0 || (received < 0 && errno == ECONNRESET);
-      }
+    pollfd readable{socket, POLLIN, 0};
+    char buffer[4096];
+    while (!closed && ::poll(&readable, 1, kPatienceMs) > 0) {
+      const auto received = ::recv(socket, buffer, sizeof buffer, 0);
+      if (received > 0) answer.append(buffer, received);
+      // A server that closes with a body unread resets the connection.
+      closed = received == 0 || (received < 0 && errno == ECONNRESET);
     }
-    ::close(socket);
     return closed ? answer : "";
   }
 
@@ -109,9 +125,175 @@ TEST_F(Gate, RefusesBeforeTheBodyAndClosesTheConnection) {
     const auto answer = upload(more);
     EXPECT_THAT(answer, StartsWith("HTTP/1.1 403")) << more;
     EXPECT_THAT(answer, Not(HasSubstr("100 Continue"))) << more;
+    EXPECT_THAT(answer, HasSubstr("Connection: close")) << more;
   }
   // With the key, the server waits for the body.
   EXPECT_EQ(upload(fmt::format("X-Vexa-Key: {}\r\n", key())), "");
+}
+
+// How many answers `text` holds.
+size_t answersIn(std::string_view text) {
+  size_t count = 0;
+  for (auto at = text.find("HTTP/1.1 "); at != std::string_view::npos; at = text.find("HTTP/1.1 ", at + 1))
+    ++count;
+  return count;
+}
+
+TEST_F(Gate, EachBadFramingGetsOneAnswerAndAClose) {
+  const auto oneTap = toJson(Map{{"token", "local-carrier:13800000001"}});
+  const auto own = fmt::format("Host: {}\r\nX-Vexa-Key: {}\r\n", host(), key());
+  const auto post = "POST /vexa/user/login/oneKey HTTP/1.1\r\n" + own;
+  const auto sized = fmt::format("Content-Length: {}\r\n", oneTap.size());
+  const auto chunked =
+      fmt::format("Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", oneTap.size(), oneTap);
+  // A request that follows on the same connection, and is answered only after an answer that does not
+  // refuse.
+  const auto then = post + sized + "Connection: close\r\n\r\n" + oneTap;
+  const std::tuple<std::string, std::string_view, size_t> cases[] = {
+      {post + sized + "\r\n" + oneTap, "200", 2},
+      {post + chunked, "200", 2},
+      {post + "Transfer-Encoding: CHUNKED\r\n\r\n" + chunked.substr(chunked.find("\r\n\r\n") + 4), "200", 2},
+      {"FOO / HTTP/1.1\r\n" + own + "\r\n", "400", 1},
+      {"get / HTTP/1.1\r\n" + own + "\r\n", "400", 1},
+      {"GET /web/help.html HTTP/1.1 x\r\n" + own + "\r\n", "400", 1},
+      {"GET /web/help.html\r\n" + own + "\r\n", "400", 1},
+      {post + sized + sized + "\r\n" + oneTap, "400", 1},
+      {post + "Content-Length: +" + sized.substr(16) + "\r\n" + oneTap, "400", 1},
+      {post + "Content-Length: 1e2\r\n\r\n" + oneTap, "400", 1},
+      {post + "Content-Length: \r\n\r\n", "400", 1},
+      {post + sized + chunked, "400", 1},
+      {post + "Transfer-Encoding: chunked\r\n" + chunked, "400", 1},
+      {post + "Transfer-Encoding: gzip, chunked\r\n\r\n" + oneTap, "400", 1},
+      {post + "X-Folded: a\r\n b\r\n" + sized + "\r\n" + oneTap, "400", 1},
+      {post + "X-Bare: a\nContent-Length: 0\r\n" + sized + "\r\n" + oneTap, "400", 1},
+      {post + "No colon\r\n" + sized + "\r\n" + oneTap, "400", 1},
+      {post + "Content-Length: 40000000\r\n\r\n" + oneTap, "413", 1},
+      {post + "Content-Length: 99999999999999999999999\r\n\r\n" + oneTap, "413", 1},
+      {"GET /web/help.html HTTP/1.1\r\nHost: " + host() + "\r\nX-Filler: " + std::string(40 << 10, 'a') +
+           "\r\n\r\n",
+       "431", 1},
+      // The gate's refusal, and the library's of a path too long.
+      {fmt::format("POST /vexa/user/login/oneKey HTTP/1.1\r\nHost: {}\r\n{}\r\n{}", host(), sized, oneTap),
+       "403", 1},
+      {"GET /web/" + std::string(10 << 10, 'a') + ".html HTTP/1.1\r\n" + own + "\r\n", "414", 1},
+  };
+  for (const auto& [request, status, answers] : cases) {
+    const auto answer = exchange(request + then);
+    EXPECT_THAT(answer, StartsWith(fmt::format("HTTP/1.1 {} ", status))) << request;
+    EXPECT_EQ(answersIn(answer), answers) << request << "\n" << answer;
+  }
+}
+
+TEST_F(Gate, AChunkedBodyCountsAgainstTheSameBound) {
+  const int socket = connected();
+  ASSERT_GE(socket, 0);
+  const auto head = fmt::format(
+      "POST /vexa/user/login/oneKey HTTP/1.1\r\nHost: {}\r\nX-Vexa-Key: {}\r\nTransfer-Encoding: "
+      "chunked\r\n\r\n",
+      host(), key());
+  const auto chunk = fmt::format("{:x}\r\n{}\r\n", 1 << 20, std::string(1 << 20, ' '));
+  bool sent = ::send(socket, head.data(), head.size(), MSG_NOSIGNAL) == ssize_t(head.size());
+  int megabytes = 0;
+  for (; sent && megabytes < 80; ++megabytes)
+    sent = ::send(socket, chunk.data(), chunk.size(), MSG_NOSIGNAL) == ssize_t(chunk.size());
+  if (sent) ::send(socket, "0\r\n\r\n", 5, MSG_NOSIGNAL);
+  const auto answer = answerOn(socket);
+  ::close(socket);
+  EXPECT_THAT(answer, StartsWith("HTTP/1.1 413 ")) << megabytes << " MB sent";
+  EXPECT_LE(megabytes, 40);
+}
+
+TEST_F(Gate, SlowHeadsTakeNoThreadAndAreClosedInTime) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kSlowHeads = 8;
+  // More than a buffer of header lines, and then a byte at a time, which never end the head.
+  auto lines = fmt::format("GET /web/help.html HTTP/1.1\r\nHost: {}\r\n", host());
+  while (lines.size() < 17 << 10) lines += "X-Filler: 0123456789abcdef\r\n";
+
+  struct Slow {
+    int socket = -1;
+    std::string answer;
+    Clock::duration open{};
+  };
+  std::vector<Slow> slow(kSlowHeads);
+  const auto opened = Clock::now();
+  for (auto& head : slow) {
+    head.socket = connected();
+    ASSERT_EQ(::send(head.socket, lines.data(), lines.size(), MSG_NOSIGNAL), ssize_t(lines.size()));
+  }
+
+  std::atomic<bool> done = false;
+  std::vector<double> waits;
+  std::jthread asker([&, me = known()] {
+    while (!done) {
+      const auto asked = Clock::now();
+      EXPECT_EQ(me.code("user/profile/info"), 0);
+      waits.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
+    }
+  });
+
+  // A byte every second on each head that is still open, until all are closed or 12 s have gone.
+  auto dripped = opened;
+  for (int open = kSlowHeads; open > 0 && Clock::now() - opened < std::chrono::seconds(12);) {
+    std::vector<pollfd> watched;
+    for (const auto& head : slow)
+      watched.push_back({head.socket, static_cast<short>(head.open.count() ? 0 : POLLIN), 0});
+    ::poll(watched.data(), watched.size(), 1000);
+    for (size_t i = 0; i < slow.size(); ++i) {
+      if (!watched[i].revents) continue;
+      char buffer[1024];
+      const auto received = ::recv(slow[i].socket, buffer, sizeof buffer, 0);
+      if (received > 0) {
+        slow[i].answer.append(buffer, received);
+        continue;
+      }
+      slow[i].open = Clock::now() - opened;
+      --open;
+    }
+    if (Clock::now() - dripped >= std::chrono::seconds(1)) {
+      dripped = Clock::now();
+      for (const auto& head : slow) {
+        if (!head.open.count()) ::send(head.socket, "X", 1, MSG_NOSIGNAL);
+      }
+    }
+  }
+  done = true;
+  asker.join();
+
+  for (const auto& head : slow) {
+    ::close(head.socket);
+    EXPECT_GT(head.open.count(), 0) << "a slow head is still open after 12 s";
+    EXPECT_LT(head.open, std::chrono::seconds(10));
+    EXPECT_THAT(head.answer, StartsWith("HTTP/1.1 408 "));
+  }
+  ASSERT_FALSE(waits.empty());
+  EXPECT_LT(std::ranges::max(waits), 1.0) << waits.size() << " requests beside the slow heads";
+}
+
+TEST_F(Gate, HugeHeadsAreRefusedWithoutBeingKept) {
+  constexpr int kHugeHeads = 8;
+  auto head = fmt::format("GET /web/help.html HTTP/1.1\r\nHost: {}\r\n", host());
+  while (head.size() < 24 << 20) head += "X-Filler: 0123456789abcdef\r\n";
+  head += "\r\n";
+
+  const auto before = residentBytes();
+  std::vector<std::string> answers(kHugeHeads);
+  {
+    std::vector<std::jthread> senders;
+    for (auto& answer : answers) {
+      senders.emplace_back([&] {
+        const int socket = connected();
+        // The server stops reading early, and then this fails.
+        [[maybe_unused]] const auto sent = ::send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+        answer = answerOn(socket);
+        ::close(socket);
+      });
+    }
+  }
+  const auto grown = (residentBytes() - std::min(before, residentBytes())) >> 20;
+  for (const auto& answer : answers) EXPECT_THAT(answer, StartsWith("HTTP/1.1 431 "));
+  EXPECT_LT(grown, 100u) << "MB";
+  EXPECT_EQ(known().code("user/profile/info"), 0);
 }
 
 }  // namespace

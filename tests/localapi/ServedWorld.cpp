@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <fstream>
 
 #include <httplib.h>
+#include <unistd.h>
 
 #include "host/value/Json.h"
 
@@ -111,6 +113,12 @@ bool allDifferent(const std::vector<std::string>& texts) {
 
 Value gotoParameters(const Value& gotoString) {
   return parseJson(gotoString.text()).value_or(Value())["goto"]["param"];
+}
+
+size_t residentBytes() {
+  size_t pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * ::sysconf(_SC_PAGESIZE);
 }
 
 }  // namespace vexa::localapi

@@ -69,6 +69,8 @@ class ServedWorld : public testing::Test {
 // The text at that path of keys in each item of a list.
 std::vector<std::string> column(const Value& list, std::initializer_list<std::string_view> keys);
 bool allDifferent(const std::vector<std::string>& texts);
+// What this process holds in memory.
+size_t residentBytes();
 // The parameters of a goto string.
 Value gotoParameters(const Value& gotoString);
 

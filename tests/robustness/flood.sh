@@ -64,12 +64,17 @@ for flood in "${floods[@]}"; do
   ask 'open setting/SettingPage.lua'
   ask 'see 林小满'
 
-  # Reading gives up at the deadline (above 128), or finds the end (1).
+  # Reading gives up at the deadline (above 128), or finds the end (1), after a 408 where a head had begun.
   for connection in "${crowd[@]}"; do
-    left=$((10000 - ($(now) - opened))) read=0
-    ((left > 0)) || fail "ulimit $limit: silent connections are still open after 10 s"
-    read -r -t "$((left / 1000)).$(printf %03d $((left % 1000)))" -u "$connection" _ || read=$?
+    read=0 answer=
+    while ((read == 0)); do
+      left=$((10000 - ($(now) - opened)))
+      ((left > 0)) || fail "ulimit $limit: silent connections are still open after 10 s"
+      read -r -t "$((left / 1000)).$(printf %03d $((left % 1000)))" -u "$connection" line || read=$?
+      answer+=${line-}
+    done
     ((read == 1)) || fail "ulimit $limit: a silent connection is still open after 10 s"
+    [[ -z $answer || $answer == "HTTP/1.1 408 "* ]] || fail "ulimit $limit: a silent connection got $answer"
     exec {connection}>&-
   done
   echo "ulimit $limit: $count silent connections; an answer in $answered ms; all closed after $(($(now) - opened)) ms"

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -36,10 +37,10 @@ Connection::~Connection() {
   ::close(socket_);
 }
 
-bool Connection::hasHead() const {
-  return std::string_view(buffer_.data() + begin_, end_ - begin_).find("\r\n\r\n") !=
-             std::string_view::npos ||
-         end_ - begin_ == buffer_.size();
+Head Connection::head() {
+  const auto next = readHead(std::string_view(buffer_.data() + begin_, end_ - begin_), searched_);
+  if (!next.isWhole() && !next.refusal) searched_ = end_ - begin_;
+  return next;
 }
 
 bool Connection::gather() {
@@ -51,6 +52,33 @@ bool Connection::gather() {
   const auto received = ::recv(socket_, buffer_.data() + end_, buffer_.size() - end_, 0);
   if (received > 0) end_ += received;
   return received > 0 || (received < 0 && (errno == EAGAIN || errno == EINTR));
+}
+
+void Connection::begin(const Head& head) {
+  request_ = head;
+  taken_ = 0;
+  searched_ = 0;
+}
+
+bool Connection::leftBody() const {
+  switch (request_.body) {
+    case Head::Body::None: return false;
+    case Head::Body::Declared: return taken_ < request_.size + request_.length;
+    case Head::Body::Chunked: return taken_ == request_.size;
+  }
+  return true;
+}
+
+void Connection::refuse(int status) {
+  const auto reason = status == 400   ? "Bad Request"
+                      : status == 408 ? "Request Timeout"
+                      : status == 413 ? "Content Too Large"
+                      : status == 431 ? "Request Header Fields Too Large"
+                                      : "Refused";
+  const auto answer =
+      fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status, reason);
+  [[maybe_unused]] const auto sent =
+      ::send(socket_, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
 template <typename Transfer>
@@ -70,6 +98,14 @@ bool Connection::is_writable() const {
 }
 
 ssize_t Connection::read(char* into, size_t size) {
+  const auto whole = request_.size + (request_.body == Head::Body::Declared  ? request_.length
+                                      : request_.body == Head::Body::Chunked ? kLargestBody
+                                                                             : 0);
+  if (taken_ >= whole) {
+    overran_ = request_.body == Head::Body::Chunked;
+    return overran_ ? -1 : 0;
+  }
+  size = std::min(size, whole - taken_);
   if (!hasUnread()) {
     const auto received = retried(POLLIN, [&] { return ::recv(socket_, buffer_.data(), buffer_.size(), 0); });
     if (received <= 0) return received;
@@ -79,10 +115,12 @@ ssize_t Connection::read(char* into, size_t size) {
   const auto taken = std::min(size, end_ - begin_);
   std::memcpy(into, buffer_.data() + begin_, taken);
   begin_ += taken;
+  taken_ += taken;
   return static_cast<ssize_t>(taken);
 }
 
 ssize_t Connection::write(const char* from, size_t size) {
+  if (overran_) return static_cast<ssize_t>(size);
   return retried(POLLOUT, [&] { return ::send(socket_, from, size, MSG_NOSIGNAL); });
 }
 

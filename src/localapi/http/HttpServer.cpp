@@ -31,7 +31,6 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kLoopback = "127.0.0.1";
-constexpr size_t kLargestBody = 32 << 20;
 constexpr int kBacklog = 128;
 // The requests that are served at once.
 constexpr size_t kMostThreads = 8;
@@ -47,6 +46,15 @@ size_t mostConnections() {
   rlimit files{};
   if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return kMostConnections;
   return std::clamp<size_t>(files.rlim_cur / 4, 16, kMostConnections);
+}
+
+// The status of the last answer that the library wrote on this thread.
+thread_local int lastStatus = 0;
+
+// Whether an answer refuses the request, so that its connection is closed: the gate's, and those of the
+// library, which finds a chunked body or a path amiss.
+bool refuses(int status) {
+  return status == 400 || status == 403 || status == 413 || status == 414;
 }
 
 HttpRequest convert(const httplib::Request& request) {
@@ -68,6 +76,8 @@ class HttpServer::Engine : public httplib::Server {
       throw std::runtime_error("the local API cannot make a pipe");
     set_tcp_nodelay(true).set_payload_max_length(kLargestBody);
     set_keep_alive_timeout(std::chrono::seconds(kPatience).count());
+    set_logger(
+        [](const httplib::Request&, const httplib::Response& response) { lastStatus = response.status; });
     // Without the default SO_REUSEPORT, no other process can come to share the port.
     set_socket_options([](socket_t) {});
     set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
@@ -132,7 +142,10 @@ class HttpServer::Engine : public httplib::Server {
       try {
         if (!takeBack()) break;
         const auto now = Clock::now();
-        while (!silent_.empty() && now - silent_.front().since >= kPatience) silent_.pop_front();
+        // A head that has begun and not ended in time is told so.
+        for (; !silent_.empty() && now - silent_.front().since >= kPatience; silent_.pop_front()) {
+          if (silent_.front().connection->hasUnread()) silent_.front().connection->refuse(408);
+        }
 
         watched.clear();
         watched.push_back({wake_[0], POLLIN, 0});
@@ -153,16 +166,19 @@ class HttpServer::Engine : public httplib::Server {
             ++connection;
             continue;
           }
-          // A thread is given to a whole head only; a client that has gone is let go.
+          // A thread is given to a whole head only, which has been checked; a refused one is answered here,
+          // and a client that has gone is let go.
           auto& speaker = *connection->connection;
           const bool gone = !speaker.gather();
-          if (!gone && !speaker.hasHead()) {
+          const auto head = gone ? Head() : speaker.head();
+          if (!gone && !head.isWhole() && !head.refusal) {
             ++connection;
             continue;
           }
           auto speaking = std::move(connection->connection);
           connection = silent_.erase(connection);
-          if (!gone) hand(std::move(speaking));
+          if (head.refusal) speaking->refuse(head.refusal);
+          if (head.isWhole()) hand(std::move(speaking));
         }
         if (watched[1].revents) acceptFrom = acceptAll();
       } catch (const std::exception&) {
@@ -255,18 +271,34 @@ class HttpServer::Engine : public httplib::Server {
     }
   }
 
-  // Answers the requests that have come. False when the connection is to be closed.
+  // Answers the requests that have come. False when the connection is to be closed: after a refusal, or
+  // a request whose body was left unread.
   bool serve(Connection& connection) {
     for (int count = 0; count < kMostInARow; ++count) {
+      const auto head = connection.head();
+      if (head.refusal) {
+        connection.refuse(head.refusal);
+        return false;
+      }
+      if (!head.isWhole()) break;
+      connection.begin(head);
+      lastStatus = 0;
       bool closed = false;
       const auto prepare = [&](httplib::Request& request) {
         // Compressing costs more than it saves on loopback.
         request.headers.erase("Accept-Encoding");
-        // A refused client's body is left unread, so nothing more can be read from it.
-        closed |= !admits(request);
+        // A refused client's body is left unread, so nothing more can be read from it; and it is told so.
+        if (admits(request)) return;
+        closed = true;
+        request.headers.erase("Connection");
+        request.headers.emplace("Connection", "close");
       };
-      if (!process_request(connection, false, closed, prepare) || closed) return false;
-      if (!connection.hasHead()) break;
+      const bool served = process_request(connection, false, closed, prepare);
+      if (connection.overran()) {
+        connection.refuse(413);
+        return false;
+      }
+      if (!served || closed || refuses(lastStatus) || connection.leftBody()) return false;
     }
     return true;
   }

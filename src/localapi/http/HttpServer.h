@@ -36,6 +36,11 @@ struct HttpResponse {
 // A few threads serve the requests, and the others wait. A connection waits for its next request on no
 // thread, and is closed after a few seconds of silence; when too many are open, the one that has been
 // silent longest goes. A thread or a socket that cannot be had costs a connection, never the process.
+//
+// A request's head is gathered and checked before a thread is given to it, so that a slow, huge or badly
+// framed one holds none: it gets 408, 431, 400, or 413 for a declared body that is too large. A chunked body
+// is bounded as a declared one. Every refusal closes its connection, so that nothing after it is read as a
+// request.
 class HttpServer {
  public:
   using Handler = std::function<HttpResponse(const HttpRequest&)>;
