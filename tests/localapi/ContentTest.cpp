@@ -1,6 +1,8 @@
 #include <QSvgRenderer>
 #include <fstream>
 
+#include <httplib.h>
+
 #include "ServedWorld.h"
 #include "host/value/Json.h"
 #include "localapi/art/Drawing.h"
@@ -90,6 +92,19 @@ TEST_F(Content, APlayerCanAskForPartOfAFile) {
   const auto part = visitor().get("/samples/photo/1.jpg", "bytes=100-199");
   EXPECT_EQ(part.status, 206);
   EXPECT_TRUE(part.body == whole.substr(100, 100));
+}
+
+TEST_F(Content, ManyPathsToTheWebPagesCostALimitedMemory) {
+  httplib::Client browser(api->baseUrl());
+  browser.set_keep_alive(true);
+  const auto before = residentBytes();
+  for (int n = 0; n < 20'000; ++n) {
+    const auto path = fmt::format("/web/{:02500}/help.html", n);
+    const auto page = browser.Get(path);
+    ASSERT_TRUE(page && page->status == 200) << n;
+  }
+  const auto grown = (residentBytes() - std::min(before, residentBytes())) >> 20;
+  EXPECT_LT(grown, 40u) << "MB";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ namespace vexa::localapi {
 namespace {
 
 constexpr size_t kMostBytesKept = 16 << 20;
+// What keeping an answer costs besides its path and its body.
+constexpr size_t kCostOfAnEntry = 256;
 
 HttpResponse jpeg(const QImage& image) {
   return {"image/jpeg", image.isNull() ? "" : encode(image, "jpg")};
@@ -37,10 +39,12 @@ HttpResponse ContentHost::serve(const std::string& path) {
   auto response = make(path);
   if (response.body.empty()) return {.status = 404};
 
+  // The paths count too, since any path under an open folder gives a page.
+  const auto cost = path.size() + response.body.size() + kCostOfAnEntry;
   lock.lock();
-  if ((bytesKept_ += response.body.size()) > kMostBytesKept) {
+  if ((bytesKept_ += cost) > kMostBytesKept) {
     made_.clear();
-    bytesKept_ = response.body.size();
+    bytesKept_ = cost;
   }
   made_.emplace(path, response);
   return response;

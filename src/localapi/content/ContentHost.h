@@ -13,7 +13,8 @@ namespace vexa::localapi {
 inline constexpr std::string_view kWebFolders[] = {"/web/", "/fep/quarn/vexa_app/zq/"};
 
 // Answers GET requests: icons, animations, pictures, clips, web pages and the area file, at the addresses
-// of docs/local-api.md. Everything is made when first asked for, and kept in memory. Any thread may call.
+// of docs/local-api.md. Everything is made when first asked for, and kept in memory under its path, up to a
+// bound that the paths count towards too. Any thread may call.
 class ContentHost {
  public:
   explicit ContentHost(Media& media) : media_(media) {}
