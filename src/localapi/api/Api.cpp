@@ -73,17 +73,23 @@ HttpResponse Api::serve(const HttpRequest& request) {
 Answer Api::answer(const Endpoint& endpoint, const HttpRequest& request) {
   Call call{db_, media_, links_, sms_, random_, request, parametersOf(request), std::time(nullptr)};
   const bool inTurn = endpoint.work == Endpoint::Work::Database;
-  Answer answer;
-  {
+  const auto inATurn = [&](const std::function<void()>& step) {
     const std::lock_guard lock(turn_);
-    db_.transaction([&] {
-      call.me = sessionUser(db_, request.authorization);
-      require(call.me || endpoint.access == Endpoint::Access::Anyone, Code::SignedOut,
-              "登录已失效，请重新登录");
-      if (inTurn) answer = endpoint.answer(call);
-    });
-  }
-  return inTurn ? answer : endpoint.answer(call);
+    db_.transaction(step);
+  };
+  Answer answer;
+  inATurn([&] {
+    call.me = sessionUser(db_, request.authorization);
+    require(call.me || endpoint.access == Endpoint::Access::Anyone, Code::SignedOut,
+            "登录已失效，请重新登录");
+    if (inTurn) answer = endpoint.answer(call);
+  });
+  if (!inTurn) return endpoint.answer(call);
+  if (!call.outside) return answer;
+
+  const bool worked = call.outside->work();
+  inATurn([&] { answer = call.outside->finish(call, worked); });
+  return answer;
 }
 
 std::string Api::signIn(const std::string& userId) {

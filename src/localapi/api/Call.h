@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <span>
 
@@ -40,6 +41,15 @@ struct Call {
   int64_t now = 0;
   // The signed-in user, or 0.
   int64_t me = 0;
+
+  // Work on the media that takes a while, like making a clip, which an endpoint of the database leaves to be
+  // done outside its turn, beside the other requests. `finish` then gives the answer in a turn of its own,
+  // told whether the work succeeded; the answer that the endpoint returned is dropped.
+  struct Outside {
+    std::function<bool()> work;
+    std::function<Answer(Call&, bool worked)> finish;
+  };
+  std::optional<Outside> outside;
 
   // Pages send numbers as texts and ids as numbers, so both readers take either.
   std::string text(std::string_view key) const { return parameters[key].toText(); }

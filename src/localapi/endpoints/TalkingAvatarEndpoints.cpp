@@ -39,6 +39,19 @@ Answer createVideo(Call& call) {
   return Map{{"videoGuid", guid}};
 }
 
+// Once the avatar's clip has been made, or has failed.
+Answer finishVideo(Call& call, const std::string& guid, const Map& avatar, bool made) {
+  if (!made) {
+    call.db.run("UPDATE syntheses SET failed = 1 WHERE guid = ?", {guid});
+    call.db.run("DELETE FROM avatars WHERE guid = ? AND guid NOT IN (SELECT avatar FROM users)", {guid});
+    return {Code::JobFailed, "合成失败，请重新录制"};
+  }
+  call.db.run("UPDATE avatars SET ready_at = 0 WHERE user = ? AND guid = ?", {call.me, guid});
+  return Map{{"videoGuid", guid},
+             {"videoUrl", call.links.clip(avatar["clip"])},
+             {"videoCover", call.links.largePicture(avatar["picture"])}};
+}
+
 // A failed synthesis costs none of the day's videos.
 Answer videoStatus(Call& call) {
   const auto guid = call.text("videoGuid");
@@ -49,15 +62,11 @@ Answer videoStatus(Call& call) {
 
   const auto avatar = call.db.row("SELECT * FROM avatars WHERE user = ? AND guid = ?", {call.me, guid});
   if (!avatar) return {Code::NoFace, "合成失败，请换一张头像试试"};
-  if (call.media.clip((*avatar)["clip"].text()).empty()) {
-    call.db.run("UPDATE syntheses SET failed = 1 WHERE guid = ?", {guid});
-    call.db.run("DELETE FROM avatars WHERE guid = ? AND guid NOT IN (SELECT avatar FROM users)", {guid});
-    return {Code::JobFailed, "合成失败，请重新录制"};
-  }
-  call.db.run("UPDATE avatars SET ready_at = 0 WHERE user = ? AND guid = ?", {call.me, guid});
-  return Map{{"videoGuid", guid},
-             {"videoUrl", call.links.clip((*avatar)["clip"])},
-             {"videoCover", call.links.largePicture((*avatar)["picture"])}};
+  // The clip is made beside the other requests.
+  call.outside = Call::Outside{
+      [&media = call.media, clip = (*avatar)["clip"].text()] { return !media.clip(clip).empty(); },
+      [guid, avatar = *avatar](Call& call, bool made) { return finishVideo(call, guid, avatar, made); }};
+  return {};
 }
 
 constexpr Endpoint kEndpoints[] = {
