@@ -153,6 +153,8 @@ TEST_F(Gate, EachBadFramingGetsOneAnswerAndAClose) {
       {post + sized + "\r\n" + oneTap, "200", 2},
       {post + chunked, "200", 2},
       {post + "Transfer-Encoding: CHUNKED\r\n\r\n" + chunked.substr(chunked.find("\r\n\r\n") + 4), "200", 2},
+      // A body that is not read is not read as a request either.
+      {"GET /web/help.html HTTP/1.1\r\n" + own + "Content-Length: 5\r\n\r\nGET /", "200", 1},
       {"FOO / HTTP/1.1\r\n" + own + "\r\n", "400", 1},
       {"get / HTTP/1.1\r\n" + own + "\r\n", "400", 1},
       {"GET /web/help.html HTTP/1.1 x\r\n" + own + "\r\n", "400", 1},
