@@ -97,13 +97,13 @@ TEST_F(Content, APlayerCanAskForPartOfAFile) {
 TEST_F(Content, ManyPathsToTheWebPagesCostALimitedMemory) {
   httplib::Client browser(api->baseUrl());
   browser.set_keep_alive(true);
-  const auto before = residentBytes();
+  const auto before = memoryHeld();
   for (int n = 0; n < 20'000; ++n) {
     const auto path = fmt::format("/web/{:02500}/help.html", n);
     const auto page = browser.Get(path);
     ASSERT_TRUE(page && page->status == 200) << n;
   }
-  const auto grown = (residentBytes() - std::min(before, residentBytes())) >> 20;
+  const auto grown = (memoryHeld() - std::min(before, memoryHeld())) >> 20;
   EXPECT_LT(grown, 40u) << "MB";
 }
 

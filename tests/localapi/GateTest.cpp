@@ -278,7 +278,7 @@ TEST_F(Gate, HugeHeadsAreRefusedWithoutBeingKept) {
   while (head.size() < 24 << 20) head += "X-Filler: 0123456789abcdef\r\n";
   head += "\r\n";
 
-  const auto before = residentBytes();
+  const auto before = memoryHeld();
   std::vector<std::string> answers(kHugeHeads);
   {
     std::vector<std::jthread> senders;
@@ -292,7 +292,7 @@ TEST_F(Gate, HugeHeadsAreRefusedWithoutBeingKept) {
       });
     }
   }
-  const auto grown = (residentBytes() - std::min(before, residentBytes())) >> 20;
+  const auto grown = (memoryHeld() - std::min(before, memoryHeld())) >> 20;
   for (const auto& answer : answers) EXPECT_THAT(answer, StartsWith("HTTP/1.1 431 "));
   EXPECT_LT(grown, 100u) << "MB";
   EXPECT_EQ(known().code("user/profile/info"), 0);

@@ -9,6 +9,11 @@
 
 #include "host/value/Json.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// From the address sanitizer's runtime.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace vexa::localapi {
 namespace {
 
@@ -115,10 +120,14 @@ Value gotoParameters(const Value& gotoString) {
   return parseJson(gotoString.text()).value_or(Value())["goto"]["param"];
 }
 
-size_t residentBytes() {
+size_t memoryHeld() {
+#ifdef __SANITIZE_ADDRESS__
+  return __sanitizer_get_current_allocated_bytes();
+#else
   size_t pages = 0, resident = 0;
   std::ifstream("/proc/self/statm") >> pages >> resident;
   return resident * ::sysconf(_SC_PAGESIZE);
+#endif
 }
 
 }  // namespace vexa::localapi

@@ -69,8 +69,9 @@ class ServedWorld : public testing::Test {
 // The text at that path of keys in each item of a list.
 std::vector<std::string> column(const Value& list, std::initializer_list<std::string_view> keys);
 bool allDifferent(const std::vector<std::string>& texts);
-// What this process holds in memory.
-size_t residentBytes();
+// What this process holds in memory; under the address sanitizer, which keeps freed memory for a while,
+// what it has allocated.
+size_t memoryHeld();
 // The parameters of a goto string.
 Value gotoParameters(const Value& gotoString);
 
