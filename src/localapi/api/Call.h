@@ -42,9 +42,9 @@ struct Call {
   // The signed-in user, or 0.
   int64_t me = 0;
 
-  // Work on the media that takes a while, like making a clip, which an endpoint of the database leaves to be
-  // done outside its turn, beside the other requests. `finish` then gives the answer in a turn of its own,
-  // told whether the work succeeded; the answer that the endpoint returned is dropped.
+  // Work on the media that takes a while, like making a clip, which an endpoint that runs in the database's
+  // turn leaves to be done after it, beside the other requests. `finish` then gives the answer in a turn of
+  // its own, told whether the work succeeded; the answer that the endpoint returned is dropped.
   struct Outside {
     std::function<bool()> work;
     std::function<Answer(Call&, bool worked)> finish;
