@@ -1,6 +1,10 @@
 #include <fstream>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "ServedWorld.h"
+#include "localapi/store/Database.h"
+#include "support/files/HeldToPermissions.h"
 
 namespace vexa::localapi {
 namespace {
@@ -39,13 +43,59 @@ TEST_F(StoredWorld, IsKeptOrMadeWithoutAWordWhenItCanBeRead) {
   EXPECT_FALSE(fs::exists(server / "world.sqlite.corrupt"));
 }
 
-TEST_F(StoredWorld, ThatCannotBeOpenedForAnotherReasonStaysWhereItIs) {
+TEST_F(StoredWorld, ThatCannotBeOpenedIsNamedWithWhatIsWrongAndStaysWhereItIs) {
   api.reset();
-  fs::remove(server / "world.sqlite");
-  fs::create_directory(server / "world.sqlite");
-  EXPECT_THROW(reopen(), std::runtime_error);
-  EXPECT_TRUE(fs::is_directory(server / "world.sqlite"));
-  EXPECT_THAT(messages, IsEmpty());
+  const auto world = server / "world.sqlite";
+  const auto before = fs::file_size(world);
+  std::unique_ptr<SQLite::Database> other;
+  struct Case {
+    const char* kind;
+    std::function<void()> make;
+    std::string says;
+    std::function<bool()> stays;
+    std::function<void()> undo;
+  };
+  const Case cases[] = {
+      {"a folder", [&] { fs::rename(world, server / "kept"), fs::create_directory(world); }, "is a folder",
+       [&] { return fs::is_directory(world); },
+       [&] { fs::remove(world), fs::rename(server / "kept", world); }},
+      {"a dangling link",
+       [&] { fs::rename(world, server / "kept"), fs::create_symlink(server / "gone/world.sqlite", world); },
+       "is a link to " + (server / "gone/world.sqlite").string() + ", which is not there",
+       [&] { return fs::is_symlink(world) && !fs::exists(server / "gone"); },
+       [&] { fs::remove(world), fs::rename(server / "kept", world); }},
+      {"a read-only file", [&] { fs::permissions(world, fs::perms::owner_read); }, "may not be written",
+       [&] { return fs::file_size(world) == before; },
+       [&] { fs::permissions(world, fs::perms::owner_read | fs::perms::owner_write); }},
+      {"a read-only folder", [&] { fs::permissions(server, fs::perms::owner_read | fs::perms::owner_exec); },
+       "lies in " + server.string() + ", which may not be written",
+       [&] { return fs::file_size(world) == before && !fs::exists(server / "world.sqlite-wal"); },
+       [&] { fs::permissions(server, fs::perms::owner_all); }},
+      // Another program that keeps the file to itself, as SQLite's exclusive locking mode does.
+      {"a lock held by another program",
+       [&] {
+         other = std::make_unique<SQLite::Database>(world.string(), SQLite::OPEN_READWRITE);
+         other->exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT");
+       },
+       "is locked by another program", [&] { return true; }, [&] { other.reset(); }},
+  };
+  for (const auto& [kind, make, says, stays, undo] : cases) {
+    SCOPED_TRACE(kind);
+    make();
+    try {
+      const test::HeldToPermissions asAUser;
+      Database(
+          world, [](Database&) {}, [this](std::string_view line) { messages.emplace_back(line); });
+      ADD_FAILURE() << "it opened";
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), StartsWith(world.string() + " " + says));
+    }
+    EXPECT_TRUE(stays());
+    EXPECT_THAT(messages, IsEmpty());
+    undo();
+  }
+  reopen();
+  EXPECT_FALSE(api->isNewWorld());
 }
 
 }  // namespace

@@ -17,9 +17,12 @@ class Database {
  public:
   using Arguments = std::initializer_list<Value>;
 
-  // A new file gets its tables and is handed to `populate`, all in one transaction. A file that is not a
-  // database of these tables, or whose pages are damaged, is set aside with its journal, and a line to `log`
-  // says where; a new file takes its place. Any other failure to open it throws.
+  // A new file gets its tables and is handed to `populate`, all in one transaction. A file of an earlier
+  // version, or one that lacks some of the tables and columns, is brought up to date in place (see
+  // Schema.h), in one transaction. A file that is not a database, whose pages are damaged, or that lacks
+  // what cannot be added, is set aside with its journal, and a line to `log` says where; a new file takes its
+  // place. A file of a later version is left as it is, and that throws; so does any other failure to open
+  // it, with a message that names the file and what is wrong with it.
   Database(const std::filesystem::path& file, const std::function<void(Database&)>& populate,
            const std::function<void(std::string_view line)>& log);
   ~Database();
@@ -41,6 +44,9 @@ class Database {
 
  private:
   struct Connection;
+  void open(const std::filesystem::path& file, const std::function<void(Database&)>& populate,
+            const std::function<void(std::string_view line)>& log);
+
   std::unique_ptr<Connection> connection_;
   bool isNew_ = false;
 };

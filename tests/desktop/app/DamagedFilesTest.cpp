@@ -12,6 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
+using testing::Each;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -46,6 +47,24 @@ const std::pair<const char*, std::function<void(const fs::path&)>> kDamages[] = 
      }},
 };
 
+// Worlds of this app that another version of it, or a person with a database tool, could leave: each keeps
+// its rows. The name of the signed-in user is changed first, so that a seeded world would show.
+const std::pair<const char*, const char*> kOtherShapes[] = {
+    {"an extra index", "CREATE INDEX users_by_sign ON users (sign)"},
+    {"statistics", "ANALYZE"},
+    {"a column dropped", "ALTER TABLE users DROP COLUMN asked_for_sex"},
+    {"a table and an index dropped, of no version",
+     "DROP TABLE shares; DROP INDEX comments_by_post; PRAGMA user_version = 0"},
+    {"another program's table beside", "CREATE TABLE notes (text TEXT)"},
+};
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& file : fs::directory_iterator(folder)) names.push_back(file.path().filename());
+  std::ranges::sort(names);
+  return names;
+}
+
 // NAME.corrupt, NAME.corrupt-2 and so on.
 std::string setAsideName(const std::string& name, size_t number) {
   return number == 1 ? name + ".corrupt" : fmt::format("{}.corrupt-{}", name, number);
@@ -58,6 +77,17 @@ class DamagedFiles : public DesktopTest {
     testing::internal::CaptureStderr();
     auto driver = std::make_unique<test::Driver>(Flags{.dataFolder = folder});
     return {std::move(driver), testing::internal::GetCapturedStderr()};
+  }
+
+  // What the app said when it would not start.
+  std::string refusal() {
+    try {
+      startApp();
+    } catch (const std::runtime_error& error) {
+      testing::internal::GetCapturedStderr();
+      return error.what();
+    }
+    return "it started";
   }
 
   static bool holds(test::Driver& driver, const std::string& command) {
@@ -90,6 +120,49 @@ TEST_F(DamagedFiles, AWorldThatCannotBeReadIsSetAsideAndTheAppStartsSignedOutInA
     EXPECT_TRUE(readFile(folder / "server" / setAsideName("world.sqlite", number)) == damaged[number - 1])
         << number;
   }
+}
+
+TEST_F(DamagedFiles, AWorldOfAnotherShapeButTheAppsIsBroughtUpToDateWithItsRowsAndItsSession) {
+  const auto world = folder / "server/world.sqlite";
+  for (const auto& [kind, change] : kOtherShapes) {
+    SCOPED_TRACE(kind);
+    EXPECT_TRUE(holds(*startApp().first, "signin 10001 local"));
+    {
+      SQLite::Database file(world.string(), SQLite::OPEN_READWRITE);
+      file.exec("UPDATE users SET name = '改过的名字' WHERE id = 10001");
+      file.exec(change);
+    }
+
+    const auto [app, log] = startApp();
+    EXPECT_EQ(log, "");
+    EXPECT_TRUE(app->app().phone().services.session.isSignedIn());
+    for (const auto* command : {"start", "tap 我的", "see 改过的名字", "open setting/SettingPage.lua"})
+      EXPECT_TRUE(holds(*app, command)) << command;
+    EXPECT_THAT(namesIn(folder / "server"), Each(Not(HasSubstr("corrupt"))));
+
+    SQLite::Database file(world.string(), SQLite::OPEN_READWRITE);
+    EXPECT_EQ(file.execAndGet("PRAGMA user_version").getInt(), 1);
+    EXPECT_EQ(file.execAndGet("SELECT asked_for_sex FROM users WHERE id = 10001").getInt(), 0);
+    EXPECT_EQ(
+        file.execAndGet("SELECT count(*) FROM sqlite_master WHERE name IN ('shares', 'comments_by_post')")
+            .getInt(),
+        2);
+    file.exec("DROP TABLE IF EXISTS notes");
+  }
+}
+
+TEST_F(DamagedFiles, AWorldOfALaterVersionIsLeftAsItIsAndTheAppStops) {
+  const auto world = folder / "server/world.sqlite";
+  EXPECT_TRUE(holds(*startApp().first, "signin 10001 local"));
+  SQLite::Database(world.string(), SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 2");
+  const auto before = readFile(world);
+  const auto files = namesIn(folder / "server");
+
+  EXPECT_EQ(refusal(), world.string() +
+                           " is a world of version 2, and this app knows versions up to 1; it was "
+                           "left as it is");
+  EXPECT_TRUE(readFile(world) == before);
+  EXPECT_EQ(namesIn(folder / "server"), files);
 }
 
 TEST_F(DamagedFiles, AStoredUserThatCannotBeReadSetsTheSessionAsideWithAMessage) {
