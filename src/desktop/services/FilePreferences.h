@@ -9,9 +9,10 @@
 
 namespace vexa::desktop {
 
-// Texts in one JSON file, written through at every change. A file that cannot be read, or whose texts
-// `isReadable` refuses, is set aside as NAME.corrupt (NAME.corrupt-2 when that is taken, and so on), with a
-// message, and the store starts empty.
+// Texts in one JSON file, written through at every change. A file that was read and is not a JSON object, or
+// whose texts `isReadable` refuses, is set aside as NAME.corrupt (NAME.corrupt-2 when that is taken, and so
+// on), with a message, and the store starts empty. A file that cannot be read at all (permissions, I/O) is
+// kept as it is, with a message: the store starts empty and, for the life of this object, writes nothing.
 class FilePreferences : public Preferences {
  public:
   FilePreferences(std::filesystem::path file, Console console,
@@ -27,6 +28,8 @@ class FilePreferences : public Preferences {
   std::filesystem::path file_;
   Console console_;
   Map values_;
+  // The file could not be read, so it is not written either.
+  bool kept_ = false;
 };
 
 }  // namespace vexa::desktop

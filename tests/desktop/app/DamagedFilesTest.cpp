@@ -6,6 +6,7 @@
 #include "desktop/services/Disk.h"
 #include "host/navigation/Window.h"
 #include "support/drive/Driver.h"
+#include "support/files/HeldToPermissions.h"
 
 namespace vexa::desktop {
 namespace {
@@ -194,6 +195,34 @@ TEST_F(DamagedFiles, AStoredUserThatCannotBeReadSetsTheSessionAsideWithAMessage)
       EXPECT_FALSE(session.isSignedIn());
       EXPECT_FALSE(session.hasAgreedToPrivacy());
     }
+  }
+}
+
+TEST_F(DamagedFiles, AStoreThatMayNotBeReadIsKeptAsItWasWithAMessageAndTheAppRunsOnDefaults) {
+  EXPECT_TRUE(holds(*startApp().first, "signin 10001 local"));
+  for (const auto* name : {"preferences.json", "session.json"}) {
+    SCOPED_TRACE(name);
+    const auto file = folder / name;
+    writeFile(file, R"({"user": "{\"userId\": \"10001\", \"sessionId\": \"s\"}", "agreedToPrivacy": "1"})");
+    const auto before = readFile(file);
+    fs::permissions(file, fs::perms::none);
+
+    std::unique_ptr<test::Driver> app;
+    std::string log;
+    {
+      const test::HeldToPermissions asAUser;
+      std::tie(app, log) = startApp();
+    }
+    EXPECT_THAT(log, AllOf(HasSubstr(file.string() + " cannot be read (Permission denied)"),
+                           Not(HasSubstr("set aside"))));
+    app->app().phone().services.preferences.save("key", "value");
+    app->app().app().hostStore().save("key", "value");
+    EXPECT_TRUE(holds(*app, "signin 10001 local"));
+    app.reset();
+
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(readFile(file) == before);
+    EXPECT_THAT(namesIn(folder), Each(Not(HasSubstr("corrupt"))));
   }
 }
 
