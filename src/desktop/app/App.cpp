@@ -37,6 +37,7 @@ fs::path assetsFolder() {
 
 App::App(Options options)
     : options_(withDataFolder(std::move(options))),
+      lock_(dataFolder()),
       console_(standardError()),
       clock_(QDateTime::currentMSecsSinceEpoch() / 1000.0),
       localApi_(startLocalApi()),

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "desktop/app/CommandLine.h"
+#include "desktop/app/FolderLock.h"
 #include "desktop/graphics/DesktopGraphics.h"
 #include "desktop/graphics/Frame.h"
 #include "desktop/screens/SystemBars.h"
@@ -24,7 +25,7 @@ namespace vexa::desktop {
 // its frames. A QGuiApplication must outlive it.
 //
 // The data folder holds preferences.json, session.json, files/ (the pages' own, with files/media/), album/
-// and server/.
+// and server/, and the lock that keeps a second app off it while this one lives.
 class App {
  public:
   using MediaOpener =
@@ -40,7 +41,8 @@ class App {
     Http* http = nullptr;
   };
 
-  // Opens no page. Throws when the data folder cannot be used.
+  // Opens no page. Throws when the data folder cannot be used, or another app holds it; then it touches
+  // nothing in the folder.
   explicit App(Options options);
   ~App();
 
@@ -75,6 +77,8 @@ class App {
   void askForLocation(std::function<void(bool granted)> answer);
 
   Options options_;
+  // Before anything else that reads or writes in the data folder.
+  FolderLock lock_;
   Console console_;
   Clock clock_;
   std::mt19937_64 random_{isSimulated() ? 0 : std::random_device()()};

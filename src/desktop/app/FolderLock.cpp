@@ -1,0 +1,34 @@
+#include "desktop/app/FolderLock.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace vexa::desktop {
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+  const auto file = folder / "lock";
+  // Not inherited by a program that the app starts, so that the lock ends with the app. Its content is
+  // never read or written.
+  descriptor_ = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (descriptor_ < 0)
+    throw std::runtime_error(fmt::format("cannot lock {}: {}", file.string(), std::strerror(errno)));
+  // Held by the open file, so that a second app in the same process is refused too.
+  if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    close(descriptor_);
+    if (error == EWOULDBLOCK)
+      throw std::runtime_error(fmt::format("{} is in use by another Vexa app", folder.string()));
+    throw std::runtime_error(fmt::format("cannot lock {}: {}", file.string(), std::strerror(error)));
+  }
+}
+
+FolderLock::~FolderLock() {
+  close(descriptor_);
+}
+
+}  // namespace vexa::desktop

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# While an app runs, its data folder is its own: a second vexa or vexa-drive on it stops at once, touching
+# nothing, and the first goes on. A killed app leaves no hold behind.
+set -euo pipefail
+vexa=$1 drive=$2
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+export XDG_RUNTIME_DIR=$work
+
+fail() {
+  echo "FAILED: $*"
+  exit 1
+}
+contents() { find data -printf '%p %s %T@\n' | sort; }
+
+mkfifo in out
+"$drive" --data data <in >out 2>first.log &
+first=$!
+exec 3>in 4<out
+# Answered, so the first app holds the folder.
+echo 'signin 10001 local' >&3
+read -r answer <&4
+before=$(contents)
+
+for program in "$drive" "$vexa"; do
+  status=0
+  QT_QPA_PLATFORM=offscreen "$program" --data data </dev/null >/dev/null 2>second.log || status=$?
+  ((status == 2)) || fail "$program: status $status, $(<second.log)"
+  [[ $(<second.log) == *": $(realpath data) is in use by another Vexa app" ]] || fail "$(<second.log)"
+done
+[[ $(contents) == "$before" ]] || fail "the second app touched the folder"
+
+echo 'start' >&3
+read -r answer <&4
+[[ $answer == '{"ok":true}' ]] || fail "the first app answered $answer, $(<first.log)"
+
+kill -KILL $first
+wait $first 2>/dev/null || true
+exec 3>&- 4<&-
+printf '%s\n' start 'open setting/SettingPage.lua' 'see 林小满' | "$drive" --data data >answers 2>log || fail "$(<answers)"
