@@ -14,7 +14,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   const auto file = folder / "lock";
   // Not inherited by a program that the app starts, so that the lock ends with the app. Its content is
   // never read or written.
-  descriptor_ = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  descriptor_ = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
   if (descriptor_ < 0)
     throw std::runtime_error(fmt::format("cannot lock {}: {}", file.string(), std::strerror(errno)));
   // Held by the open file, so that a second app in the same process is refused too.

@@ -130,19 +130,40 @@ std::optional<std::string> addedColumn(SQLite::Database& schema, const std::stri
   return fmt::format("ALTER TABLE \"{}\" ADD COLUMN {}", table, definition);
 }
 
-// What a world lacks of the schema; the reason when something cannot be added. Names are the schema's own.
+// Runs what adds `what` to the world; the reason when SQLite refuses it.
+std::optional<std::string> add(SQLite::Database& world, const std::string& sql, const std::string& what) {
+  try {
+    world.exec(sql);
+    return {};
+  } catch (const SQLite::Exception& error) {
+    if ((error.getErrorCode() & 0xff) != SQLITE_ERROR) throw;
+    return fmt::format("lacks {}, which cannot be added ({})", what, error.what());
+  }
+}
+
+// Adds what a world lacks of the schema; the reason when something cannot be added.
 std::optional<std::string> addWhatIsLacking(SQLite::Database& world, SQLite::Database& schema) {
   const auto present = texts(world, "SELECT name FROM sqlite_master");
-  const auto tables = tablesOf(world);
-  // Tables first, so that the columns, views and indexes that follow find them.
-  SQLite::Statement objects(schema,
-                            "SELECT name, sql FROM sqlite_master WHERE substr(name, 1, 7) != 'sqlite_' "
-                            "ORDER BY type != 'table', type, rowid");
-  while (objects.executeStep()) {
-    if (!contains(present, objects.getColumn(0).getString())) world.exec(objects.getColumn(1).getString());
+  const auto lacking = [&](const char* types) {
+    SQLite::Statement objects(
+        schema,
+        "SELECT type, name, sql FROM sqlite_master WHERE substr(name, 1, 7) != 'sqlite_' "
+        "AND instr(?, type) > 0 ORDER BY rowid");
+    objects.bind(1, types);
+    std::vector<std::array<std::string, 3>> found;
+    while (objects.executeStep()) {
+      if (contains(present, objects.getColumn(1).getString())) continue;
+      found.push_back({objects.getColumn(0).getString(), objects.getColumn(1).getString(),
+                       objects.getColumn(2).getString()});
+    }
+    return found;
+  };
+
+  for (const auto& [type, name, sql] : lacking("table")) {
+    if (auto cannot = add(world, sql, fmt::format("the table {}", name))) return cannot;
   }
+  // Then the columns, which the indexes and views may need.
   for (const auto& table : tablesOf(schema)) {
-    if (!contains(tables, table)) continue;
     const auto columns = texts(world, "SELECT name FROM pragma_table_info(?)", table);
     SQLite::Statement wanted(schema,
                              "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)");
@@ -150,16 +171,14 @@ std::optional<std::string> addWhatIsLacking(SQLite::Database& world, SQLite::Dat
     while (wanted.executeStep()) {
       const auto name = wanted.getColumn(0).getString();
       if (contains(columns, name)) continue;
+      const auto what = fmt::format("the column {} of {}", name, table);
       const auto statement = addedColumn(schema, table, wanted);
-      const auto cannot = fmt::format("lacks the column {} of {}, which cannot be added", name, table);
-      if (!statement) return cannot;
-      try {
-        world.exec(*statement);
-      } catch (const SQLite::Exception& error) {
-        if ((error.getErrorCode() & 0xff) != SQLITE_ERROR) throw;
-        return fmt::format("{} ({})", cannot, error.what());
-      }
+      if (!statement) return fmt::format("lacks {}, which cannot be added", what);
+      if (auto cannot = add(world, *statement, what)) return cannot;
     }
+  }
+  for (const auto& [type, name, sql] : lacking("index view")) {
+    if (auto cannot = add(world, sql, fmt::format("the {} {}", type, name))) return cannot;
   }
   return {};
 }

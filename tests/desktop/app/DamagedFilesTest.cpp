@@ -57,6 +57,12 @@ const std::pair<const char*, const char*> kOtherShapes[] = {
     {"a table and an index dropped, of no version",
      "DROP TABLE shares; DROP INDEX comments_by_post; PRAGMA user_version = 0"},
     {"another program's table beside", "CREATE TABLE notes (text TEXT)"},
+    {"a column with a key dropped",
+     "CREATE TABLE kept AS SELECT id, user, actor, type, comment, picture, time FROM notices; DROP TABLE "
+     "notices; "
+     "CREATE TABLE notices (id INTEGER PRIMARY KEY, user INTEGER NOT NULL, actor INTEGER NOT NULL, type TEXT "
+     "NOT NULL, comment INTEGER, picture TEXT, time INTEGER NOT NULL); "
+     "INSERT INTO notices SELECT * FROM kept; DROP TABLE kept"},
 };
 
 std::vector<std::string> namesIn(const fs::path& folder) {
@@ -148,6 +154,10 @@ TEST_F(DamagedFiles, AWorldOfAnotherShapeButTheAppsIsBroughtUpToDateWithItsRowsA
         file.execAndGet("SELECT count(*) FROM sqlite_master WHERE name IN ('shares', 'comments_by_post')")
             .getInt(),
         2);
+    EXPECT_EQ(file.execAndGet("SELECT \"table\" || ' ' || on_delete FROM pragma_foreign_key_list('notices') "
+                              "WHERE \"from\" = 'post'")
+                  .getString(),
+              "posts CASCADE");
     file.exec("DROP TABLE IF EXISTS notes");
   }
 }
