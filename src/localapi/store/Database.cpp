@@ -55,8 +55,8 @@ std::optional<int> versionInTheHeader(const fs::path& file) {
 void refuseANewer(const fs::path& file, int version) {
   if (version <= kSchemaVersion) return;
   throw std::runtime_error(
-      fmt::format("{} is a world of version {}, and this app knows versions up to {}; it was "
-                  "left as it is",
+      fmt::format("{} is a world of version {}, and this app knows versions up to {}; "
+                  "it was left as it is",
                   file.string(), version, kSchemaVersion));
 }
 
@@ -99,8 +99,8 @@ std::optional<std::string> addedColumn(SQLite::Database& schema, const std::stri
   if (column.getColumn("pk").getInt() > 0) return {};
   SQLite::Statement unique(
       schema,
-      "SELECT count(*) FROM pragma_index_list(?1) AS list, pragma_index_info(list.name) AS "
-      "part WHERE list.origin = 'u' AND part.name = ?2");
+      "SELECT count(*) FROM pragma_index_list(?1) AS list, pragma_index_info(list.name) AS part "
+      "WHERE list.origin = 'u' AND part.name = ?2");
   unique.bind(1, table);
   unique.bind(2, name);
   if (unique.executeStep() && unique.getColumn(0).getInt() > 0) return {};
@@ -144,12 +144,13 @@ std::optional<std::string> add(SQLite::Database& world, const std::string& sql, 
 // Adds what a world lacks of the schema; the reason when something cannot be added.
 std::optional<std::string> addWhatIsLacking(SQLite::Database& world, SQLite::Database& schema) {
   const auto present = texts(world, "SELECT name FROM sqlite_master");
-  const auto lacking = [&](const char* types) {
+  // The tables, or else the indexes and views, of the schema that the world lacks.
+  const auto lacking = [&](bool tables) {
     SQLite::Statement objects(
         schema,
         "SELECT type, name, sql FROM sqlite_master WHERE substr(name, 1, 7) != 'sqlite_' "
-        "AND instr(?, type) > 0 ORDER BY rowid");
-    objects.bind(1, types);
+        "AND (type = 'table') = ? ORDER BY rowid");
+    objects.bind(1, tables ? 1 : 0);
     std::vector<std::array<std::string, 3>> found;
     while (objects.executeStep()) {
       if (contains(present, objects.getColumn(1).getString())) continue;
@@ -159,7 +160,7 @@ std::optional<std::string> addWhatIsLacking(SQLite::Database& world, SQLite::Dat
     return found;
   };
 
-  for (const auto& [type, name, sql] : lacking("table")) {
+  for (const auto& [type, name, sql] : lacking(true)) {
     if (auto cannot = add(world, sql, fmt::format("the table {}", name))) return cannot;
   }
   // Then the columns, which the indexes and views may need.
@@ -177,7 +178,7 @@ std::optional<std::string> addWhatIsLacking(SQLite::Database& world, SQLite::Dat
       if (auto cannot = add(world, *statement, what)) return cannot;
     }
   }
-  for (const auto& [type, name, sql] : lacking("index view")) {
+  for (const auto& [type, name, sql] : lacking(false)) {
     if (auto cannot = add(world, sql, fmt::format("the {} {}", type, name))) return cannot;
   }
   return {};
