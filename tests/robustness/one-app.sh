@@ -27,7 +27,8 @@ for program in "$drive" "$vexa"; do
   status=0
   QT_QPA_PLATFORM=offscreen "$program" --data data </dev/null >/dev/null 2>second.log || status=$?
   ((status == 2)) || fail "$program: status $status, $(<second.log)"
-  [[ $(<second.log) == *": $(realpath data) is in use by another Vexa app" ]] || fail "$(<second.log)"
+  [[ $(wc -l <second.log) == 1 && $(<second.log) == *": $(realpath data) is in use by another Vexa app" ]] ||
+    fail "$(<second.log)"
 done
 [[ $(contents) == "$before" ]] || fail "the second app touched the folder"
 
@@ -39,3 +40,16 @@ kill -KILL $first
 wait $first 2>/dev/null || true
 exec 3>&- 4<&-
 printf '%s\n' start 'open setting/SettingPage.lua' 'see 林小满' | "$drive" --data data >answers 2>log || fail "$(<answers)"
+
+# Two started together on a damaged world: one sets it aside and makes a new one, which the other leaves be.
+mkdir -p race/server
+head -c 65536 /dev/urandom >race/server/world.sqlite
+for i in 1 2; do
+  { echo 'signin 10001 local' | "$drive" --data race >/dev/null 2>race$i.log && echo 0 || echo $?; } >race$i.status &
+done
+wait
+for i in 1 2; do
+  [[ $(<race$i.status) == [02] ]] || fail "status $(<race$i.status), $(<race$i.log)"
+done
+[[ $(cd race/server && echo world.sqlite*) == 'world.sqlite world.sqlite.corrupt' ]] || fail "$(ls race/server)"
+printf '%s\n' start 'open setting/SettingPage.lua' 'see 林小满' | "$drive" --data race >answers 2>log || fail "$(<answers)"
