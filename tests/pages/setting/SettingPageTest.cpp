@@ -35,11 +35,12 @@ TEST_F(SettingsPage, OpensTheFormInEditModeAndTheWebPages) {
 }
 
 TEST_F(SettingsPage, SigningOutAndDeletingEndTheSessionOnlyOnceConfirmedAndAccepted) {
-  for (const auto& [page, button, path] :
-       {std::array{"setting/SettingPage.lua", "退出登录", "login/signOut"},
-        {"setting/WithdrawPage.lua", "同意以上内容", "logout/triggerLogout"}}) {
+  for (const auto& [page, button, path, notice] :
+       {std::array{"setting/SettingPage.lua", "退出登录", "login/signOut", "隐私设置"},
+        {"setting/WithdrawPage.lua", "同意以上内容", "logout/triggerLogout", "期间如果重新登录vexa"}}) {
     phone.signIn();
     phone.open(page);
+    EXPECT_TRUE(phone.sees(notice));
     for (const auto* choice : {"取消", "确认", "确认"}) {
       phone.tap(button);
       phone.tap(choice);
