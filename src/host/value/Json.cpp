@@ -148,6 +148,8 @@ class Sifter {
   }
 
   std::optional<Value> siftMap(const Map& map) {
+    // What a converted empty list becomes as a map, which would otherwise be left as an empty map.
+    if (map[kArraySourceKey].isArray()) return Array();
     bool changed = false;
     const Map copy;
     for (const auto& [key, item] : map) {

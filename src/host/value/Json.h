@@ -26,7 +26,7 @@ std::string toJson(const Value& value);
 
 // The value itself when it holds no source key at any depth; else a copy without them, in which only the
 // containers on the way to one are new. Tables stay tables, except that an empty converted list becomes an
-// empty array, so that the copy is written as JSON the same.
+// empty array, so that the copy is written as JSON the same; so does the map that such a list is made into.
 Value withoutSources(const Value& value);
 
 }  // namespace vexa

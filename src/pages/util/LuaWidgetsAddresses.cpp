@@ -149,7 +149,10 @@ std::string LuaWidgets::urlWithName(std::string_view targetFileName, const Table
   for (const auto key : profileForm ? Keys(kProfileBusinessKeys) : Keys(kBusinessKeys)) {
     appendQuery(address, key, gotoParamWithKey(key));
   }
-  for (const auto& [key, value] : tables::entriesOf(urlParam)) appendQuery(address, key.toText(), value);
+  for (const auto& [key, value] : tables::entriesOf(urlParam)) {
+    // A converted table's source stays in the app.
+    if (!key.isText() || !isSourceKey(key.text())) appendQuery(address, key.toText(), value);
+  }
   return address;
 }
 

@@ -11,6 +11,8 @@ namespace vexa {
 std::string ReportHandler::reportUrlString(std::string_view reportType, const Table& params) const {
   auto address = fmt::format("{}?business={}&_bid=1001111", context_.settings.sharedReportUrl, reportType);
   for (const auto& [key, value] : tables::entriesOf(params)) {
+    // A converted table's source stays in the app.
+    if (key.isText() && isSourceKey(key.text())) continue;
     address += strings::append("&", key, "=", strings::urlEncode(value.toText()));
   }
   return address;

@@ -1,4 +1,5 @@
 #include "pages/util/PageContext.h"
+#include "pages/util/ReportHandler.h"
 #include "pages/util/StringUtils.h"
 #include "pages/util/TableUtils.h"
 #include "support/pages/PageTest.h"
@@ -65,6 +66,52 @@ TEST_F(WhatLeaves, NoRoadOutCarriesTheSourcesOfConvertedTables) {
   // What stays inside still holds its source.
   EXPECT_EQ(tables::sourceOf(user)["name"], "a");
   EXPECT_TRUE(holding["back"].map().contains("__oriMap"));
+}
+
+TEST_F(WhatLeaves, EveryRoadOutCarriesTheAnswerAsItCame) {
+  auto& context = phone.openContext("login");
+  const auto answer =
+      R"({"none":[],"user":{"name":"a","tags":[],"rows":[{"inner":[]},{"t":1}]},"lists":[[],[[]]]})";
+  Value data;
+  context.HttpRequestManager.post("/read", {}, [&](const Answer& answer) { data = answer.data(); });
+  phone.api.succeed("/read", json(answer));
+  ASSERT_TRUE(data.isTable());
+  const std::string expected = toJson(json(answer));
+
+  context.GlobalEvent.post("Told", data);
+  const auto events = phone.events();
+  ASSERT_THAT(events, SizeIs(1));
+  EXPECT_EQ(toJson(events[0].envelope["event_msg"]), expected) << "event";
+
+  context.RecordUtils.handleClick(RecordUtils::clickEventParam("r", "p", "a", "l", Table{{"shape", data}}));
+  EXPECT_EQ(toJson(phone.analytics.records.back().content["args"]["shape"]), expected) << "record";
+
+  const auto gotoString = LuaWidgets::gotoNativeString("somewhere", Map{{"shape", data}});
+  EXPECT_EQ(toJson(json(json(gotoString)["goto"]["param"].text())["shape"]), expected) << "goto";
+  EXPECT_EQ(toJson(data), expected) << "JSON";
+
+  // Last, since a request adds its own keys to the table.
+  context.HttpRequestManager.post("/send", data);
+  const Value sent = phone.api.last("/send");
+  EXPECT_EQ(toJson(Map{{"none", sent["none"]}, {"user", sent["user"]}, {"lists", sent["lists"]}}), expected)
+      << "request";
+}
+
+TEST_F(WhatLeaves, AddressesBuiltFromATableCarryNoSource) {
+  auto& context = phone.openContext("login");
+  Value data;
+  context.HttpRequestManager.post("/read", {}, [&](const Answer& answer) { data = answer.data(); });
+  phone.api.succeed("/read", json(R"({"feedId": 12, "why": "a b"})"));
+  ASSERT_TRUE(data.isTable());
+
+  const auto sibling = context.LuaWidgets.urlWithName("Share.lua", data.table());
+  EXPECT_THAT(sibling, EndsWith("&feedId=12&why=a b"));
+  EXPECT_THAT(sibling, Not(HasSubstr("__ori")));
+  ReportHandler(context).gotoReportPage(ReportType::feed, data.table());
+  const auto gotos = phone.gotos();
+  ASSERT_THAT(gotos, SizeIs(1));
+  EXPECT_THAT(gotos[0].parameters["url"].text(),
+              EndsWith("?business=vantor_post_report&_bid=1001111&feedId=12&why=a+b"));
 }
 
 }  // namespace
