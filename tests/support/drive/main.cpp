@@ -1,20 +1,103 @@
 #include <QGuiApplication>
+#include <cerrno>
+#include <csignal>
 #include <iostream>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include "host/value/Json.h"
 #include "support/drive/Driver.h"
 
 namespace {
 
+int raised = -1;
+volatile std::sig_atomic_t stoppedBy = 0;
+
+// A signal handler may do little more than write to a descriptor. SIGINT and SIGTERM end the reading of
+// commands, so that the app, and the temporary folder it may have, go as at the end of the input. A signal
+// that the caller has us ignore, as a shell does SIGINT for what it starts in the background, stays ignored.
+void stopOnSignals() {
+  raised = eventfd(0, EFD_CLOEXEC);
+  for (const int number : {SIGINT, SIGTERM}) {
+    struct sigaction given = {};
+    sigaction(number, nullptr, &given);
+    if (given.sa_handler == SIG_IGN) continue;
+    std::signal(number, [](int number) {
+      stoppedBy = number;
+      eventfd_write(raised, 1);
+    });
+  }
+}
+
+// The lines of the standard input, until it ends or a signal comes. A last line without its newline counts.
+class Commands {
+ public:
+  bool next(std::string& line) {
+    while (stoppedBy == 0) {
+      if (const auto end = buffer_.find('\n'); end != buffer_.npos) {
+        line = buffer_.substr(0, end);
+        buffer_.erase(0, end + 1);
+        return true;
+      }
+      if (ended_) {
+        line = std::exchange(buffer_, {});
+        return !line.empty();
+      }
+      ended_ = !fill();
+    }
+    return false;
+  }
+
+ private:
+  // False at the end of the input, or when a signal came.
+  bool fill() {
+    pollfd ready[] = {{STDIN_FILENO, POLLIN, 0}, {raised, POLLIN, 0}};
+    while (stoppedBy == 0) {
+      if (poll(ready, 2, -1) < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      if (ready[1].revents != 0) return false;
+      if (ready[0].revents == 0) continue;
+      char chunk[4096];
+      const auto count = read(STDIN_FILENO, chunk, sizeof chunk);
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) return false;
+      buffer_.append(chunk, count);
+      return true;
+    }
+    return false;
+  }
+
+  std::string buffer_;
+  bool ended_ = false;
+};
+
 int answerCommands(vexa::test::Driver& driver) {
   bool failed = false;
-  for (std::string line; std::getline(std::cin, line);) {
+  Commands commands;
+  for (std::string line; commands.next(line);) {
     const auto answer = driver.perform(line);
     if (!answer) continue;
     failed |= !answer->get("ok").flag();
     std::cout << vexa::toJson(*answer) << std::endl;
   }
   return failed ? 1 : 0;
+}
+
+int run(const vexa::desktop::Flags& flags, char** argv) {
+  vexa::test::useOffscreenPlatform();
+  int onlyTheName = 1;
+  const QGuiApplication application(onlyTheName, argv);
+  try {
+    vexa::test::Driver driver(flags);
+    return answerCommands(driver);
+  } catch (const std::exception& error) {
+    std::cerr << "vexa-drive: " << error.what() << '\n';
+    return 2;
+  }
 }
 
 }  // namespace
@@ -26,14 +109,12 @@ int main(int argc, char** argv) {
       argc, argv);
   if (const auto* status = std::get_if<int>(&parsed)) return *status;
 
-  vexa::test::useOffscreenPlatform();
-  int onlyTheName = 1;
-  const QGuiApplication application(onlyTheName, argv);
-  try {
-    vexa::test::Driver driver(std::get<vexa::desktop::Flags>(parsed));
-    return answerCommands(driver);
-  } catch (const std::exception& error) {
-    std::cerr << "vexa-drive: " << error.what() << '\n';
-    return 2;
+  stopOnSignals();
+  const int status = run(std::get<vexa::desktop::Flags>(parsed), argv);
+  if (const int number = stoppedBy) {
+    // Stopped, not ended: so the caller learns.
+    std::signal(number, SIG_DFL);
+    std::raise(number);
   }
+  return status;
 }
