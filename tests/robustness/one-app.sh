@@ -1,17 +1,7 @@
 #!/usr/bin/env bash
 # While an app runs, its data folder is its own: a second vexa or vexa-drive on it stops at once, touching
 # nothing, and the first goes on. A killed app leaves no hold behind.
-set -euo pipefail
-vexa=$1 drive=$2
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
-export XDG_RUNTIME_DIR=$work
-
-fail() {
-  echo "FAILED: $*"
-  exit 1
-}
+source "$(dirname "$0")/../desktop/programs/common.sh"
 contents() { find data -printf '%p %s %T@\n' | sort; }
 
 mkfifo in out
