@@ -8,7 +8,10 @@ namespace vexa::desktop {
 std::optional<std::string> readFile(const std::filesystem::path& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return file.readAll().toStdString();
+  auto content = file.readAll().toStdString();
+  // A read that fails part of the way gives only what came before it.
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return content;
 }
 
 bool writeFile(const std::filesystem::path& path, std::string_view content) {

@@ -7,7 +7,7 @@
 
 namespace vexa::desktop {
 
-// Nothing for what is not a readable file.
+// Nothing for what is not a readable file, or one that fails as it is read.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
 // Replaces the file in one step, so that a crash leaves the old content or the new; only its owner may read

@@ -18,7 +18,11 @@ std::string whyUnreadable(const std::filesystem::path& file) {
   if (std::filesystem::is_directory(file, failed)) return "a folder";
   const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return std::strerror(errno);
+  char byte = 0;
+  const bool unread = read(descriptor, &byte, 1) < 0;
+  const int error = errno;
   close(descriptor);
+  if (unread) return std::strerror(error);
   return "it could not be read to its end";
 }
 

@@ -208,31 +208,56 @@ TEST_F(DamagedFiles, AStoredUserThatCannotBeReadSetsTheSessionAsideWithAMessage)
   }
 }
 
-TEST_F(DamagedFiles, AStoreThatMayNotBeReadIsKeptAsItWasWithAMessageAndTheAppRunsOnDefaults) {
+TEST_F(DamagedFiles, AStoreThatCannotBeReadIsKeptAsItWasWithAMessageAndTheAppRunsOnDefaults) {
+  static constexpr auto kStored =
+      R"({"user": "{\"userId\": \"10001\", \"sessionId\": \"s\"}", "agreedToPrivacy": "1"})";
+  // A file that its reader may not open, and one that opens but fails as it is read, as a bad disk does.
+  struct Case {
+    const char* kind;
+    std::function<void(const fs::path&)> make;
+    const char* says;
+    std::function<bool(const fs::path&)> stays;
+  };
+  const Case cases[] = {
+      {"may not be read", [](const fs::path& file) { fs::permissions(file, fs::perms::none); },
+       "Permission denied",
+       [](const fs::path& file) {
+         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+         return readFile(file) == kStored;
+       }},
+      {"fails as it is read",
+       [](const fs::path& file) { fs::remove(file), fs::create_symlink("/proc/self/mem", file); },
+       "Input/output error",
+       [](const fs::path& file) {
+         const auto stayed = fs::is_symlink(file) && fs::read_symlink(file) == "/proc/self/mem";
+         fs::remove(file);
+         return stayed;
+       }},
+  };
   EXPECT_TRUE(holds(*startApp().first, "signin 10001 local"));
-  for (const auto* name : {"preferences.json", "session.json"}) {
-    SCOPED_TRACE(name);
-    const auto file = folder / name;
-    writeFile(file, R"({"user": "{\"userId\": \"10001\", \"sessionId\": \"s\"}", "agreedToPrivacy": "1"})");
-    const auto before = readFile(file);
-    fs::permissions(file, fs::perms::none);
+  for (const auto& [kind, make, says, stays] : cases) {
+    for (const auto* name : {"preferences.json", "session.json"}) {
+      SCOPED_TRACE(fmt::format("{} {}", name, kind));
+      const auto file = folder / name;
+      writeFile(file, kStored);
+      make(file);
 
-    std::unique_ptr<test::Driver> app;
-    std::string log;
-    {
-      const test::HeldToPermissions asAUser;
-      std::tie(app, log) = startApp();
+      std::unique_ptr<test::Driver> app;
+      std::string log;
+      {
+        const test::HeldToPermissions asAUser;
+        std::tie(app, log) = startApp();
+      }
+      EXPECT_THAT(log, AllOf(HasSubstr(fmt::format("{} cannot be read ({})", file.string(), says)),
+                             Not(HasSubstr("set aside"))));
+      app->app().phone().services.preferences.save("key", "value");
+      app->app().app().hostStore().save("key", "value");
+      EXPECT_TRUE(holds(*app, "signin 10001 local"));
+      app.reset();
+
+      EXPECT_TRUE(stays(file));
+      EXPECT_THAT(namesIn(folder), Each(Not(HasSubstr("corrupt"))));
     }
-    EXPECT_THAT(log, AllOf(HasSubstr(file.string() + " cannot be read (Permission denied)"),
-                           Not(HasSubstr("set aside"))));
-    app->app().phone().services.preferences.save("key", "value");
-    app->app().app().hostStore().save("key", "value");
-    EXPECT_TRUE(holds(*app, "signin 10001 local"));
-    app.reset();
-
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_TRUE(readFile(file) == before);
-    EXPECT_THAT(namesIn(folder), Each(Not(HasSubstr("corrupt"))));
   }
 }
 
