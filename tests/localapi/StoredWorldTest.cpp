@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sys/stat.h>
 
 #include "ServedWorld.h"
 #include "localapi/store/Database.h"
@@ -71,6 +72,9 @@ TEST_F(StoredWorld, ThatCannotBeOpenedIsNamedWithWhatIsWrongAndStaysWhereItIs) {
        "lies in " + server.string() + ", which may not be written",
        [&] { return fs::file_size(world) == before && !fs::exists(server / "world.sqlite-wal"); },
        [&] { fs::permissions(server, fs::perms::owner_all); }},
+      {"a pipe", [&] { fs::rename(world, server / "kept"), mkfifo(world.c_str(), 0600); },
+       "is not a regular file", [&] { return fs::is_fifo(world); },
+       [&] { fs::remove(world), fs::rename(server / "kept", world); }},
       // Another program that keeps the file to itself, as SQLite's exclusive locking mode does.
       {"a lock held by another program",
        [&] {

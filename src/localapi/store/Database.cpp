@@ -40,10 +40,13 @@ Value read(const SQLite::Column& column) {
 }
 
 // The user_version in the file's header, read without opening it, so that nothing beside it is made either;
-// nothing for a file that is not a database.
+// nothing for a file that is not a database. Only a regular file is read: opening a pipe would wait for a
+// writer.
 std::optional<int> versionInTheHeader(const fs::path& file) {
   constexpr std::string_view kMagic("SQLite format 3\0", 16);
   constexpr int kVersionAt = 60;
+  std::error_code failed;
+  if (!fs::is_regular_file(file, failed)) return {};
   std::ifstream stream(file, std::ios::binary);
   std::array<unsigned char, kVersionAt + 4> header{};
   if (!stream.read(reinterpret_cast<char*>(header.data()), header.size())) return {};
