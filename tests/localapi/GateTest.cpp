@@ -272,6 +272,70 @@ TEST_F(Gate, SlowHeadsTakeNoThreadAndAreClosedInTime) {
   EXPECT_LT(std::ranges::max(waits), 1.0) << waits.size() << " requests beside the slow heads";
 }
 
+TEST_F(Gate, ClientsThatReadNoAnswersHoldNoThread) {
+  using Clock = std::chrono::steady_clock;
+  // Far more answers than the sockets' buffers hold.
+  constexpr int kRequests = 20'000;
+  const auto page = fmt::format("GET /web/help.html HTTP/1.1\r\nHost: {}\r\n\r\n", host());
+  std::string requests;
+  for (int n = 0; n < kRequests; ++n) requests += page;
+
+  // Sends all of them, as far as the server takes them until `done`.
+  const auto sendAll = [&](int socket, const std::atomic<bool>& done) {
+    const timeval moment{.tv_sec = 0, .tv_usec = 100'000};
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &moment, sizeof moment);
+    for (size_t sent = 0; !done && sent < requests.size();) {
+      const auto more = ::send(socket, requests.data() + sent, requests.size() - sent, MSG_NOSIGNAL);
+      if (more < 0 && errno != EAGAIN) return;
+      sent += std::max<ssize_t>(more, 0);
+    }
+  };
+
+  // One client reads its answers only after a pause, and gets every one of them.
+  size_t patientAnswers = 0;
+  std::jthread patient([&] {
+    const int socket = connected();
+    const std::atomic<bool> never = false;
+    std::jthread sender([&] {
+      sendAll(socket, never);
+      ::shutdown(socket, SHUT_WR);
+    });
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    patientAnswers = answersIn(answerOn(socket));
+    sender.join();
+    ::close(socket);
+  });
+
+  // Others never read, and connect again once the server has closed them.
+  std::atomic<bool> done = false;
+  std::vector<std::jthread> deaf;
+  for (int n = 0; n < 8; ++n) {
+    deaf.emplace_back([&] {
+      while (!done) {
+        const int socket = connected();
+        sendAll(socket, done);
+        pollfd closed{socket, POLLRDHUP, 0};
+        while (!done && ::poll(&closed, 1, 100) == 0) {
+        }
+        ::close(socket);
+      }
+    });
+  }
+
+  std::vector<double> waits;
+  const auto me = known();
+  for (const auto began = Clock::now(); Clock::now() - began < std::chrono::seconds(7);) {
+    const auto asked = Clock::now();
+    EXPECT_EQ(me.code("user/profile/info"), 0);
+    waits.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
+  }
+  done = true;
+  deaf.clear();
+  patient.join();
+  EXPECT_LT(std::ranges::max(waits), 1.0) << waits.size() << " requests beside the clients that read nothing";
+  EXPECT_EQ(patientAnswers, size_t{kRequests});
+}
+
 TEST_F(Gate, HugeHeadsAreRefusedWithoutBeingKept) {
   constexpr int kHugeHeads = 8;
   auto head = fmt::format("GET /web/help.html HTTP/1.1\r\nHost: {}\r\n", host());

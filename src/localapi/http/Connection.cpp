@@ -93,6 +93,10 @@ ssize_t Connection::retried(short events, Transfer transfer) const {
 bool Connection::is_readable() const {
   return hasUnread() || await(socket_, POLLIN);
 }
+bool Connection::isWritableNow() const {
+  pollfd watched{socket_, POLLOUT, 0};
+  return ::poll(&watched, 1, 0) > 0 && watched.revents == POLLOUT;
+}
 bool Connection::is_writable() const {
   return await(socket_, POLLOUT);
 }

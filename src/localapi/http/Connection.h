@@ -33,6 +33,9 @@ class Connection final : public httplib::Stream {
   bool hasUnread() const { return begin_ < end_; }
   // What has come of the next request's head.
   Head head();
+  // Whether the socket takes more now, without waiting: false while the client has not read what it was
+  // answered.
+  bool isWritableNow() const;
   // Whether the next request's head has come whole, or is refused.
   bool hasHead() {
     const auto next = head();

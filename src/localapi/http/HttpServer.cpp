@@ -127,6 +127,8 @@ class HttpServer::Engine : public httplib::Server {
   struct Silent {
     std::unique_ptr<Connection> connection;
     Clock::time_point since;
+    // Its next request has come, and waits until the client has read enough of its answers to take more.
+    bool waitsToBeRead = false;
   };
 
   bool admits(const httplib::Request& request) const {
@@ -142,15 +144,17 @@ class HttpServer::Engine : public httplib::Server {
       try {
         if (!takeBack()) break;
         const auto now = Clock::now();
-        // A head that has begun and not ended in time is told so.
+        // A head that has begun and not ended in time is told so; a client that reads nothing is let go.
         for (; !silent_.empty() && now - silent_.front().since >= kPatience; silent_.pop_front()) {
-          if (silent_.front().connection->hasUnread()) silent_.front().connection->refuse(408);
+          const auto& [connection, since, waitsToBeRead] = silent_.front();
+          if (!waitsToBeRead && connection->hasUnread()) connection->refuse(408);
         }
 
         watched.clear();
         watched.push_back({wake_[0], POLLIN, 0});
         watched.push_back({svr_sock_, static_cast<short>(now >= acceptFrom ? POLLIN : 0), 0});
-        for (const auto& [connection, since] : silent_) watched.push_back({connection->socket(), POLLIN, 0});
+        for (const auto& [connection, since, waitsToBeRead] : silent_)
+          watched.push_back({connection->socket(), static_cast<short>(waitsToBeRead ? POLLOUT : POLLIN), 0});
         auto until = silent_.empty() ? now + kPatience : silent_.front().since + kPatience;
         if (now < acceptFrom) until = std::min(until, acceptFrom);
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
@@ -164,6 +168,12 @@ class HttpServer::Engine : public httplib::Server {
         for (size_t i = 2; i < watched.size(); ++i) {
           if (!watched[i].revents) {
             ++connection;
+            continue;
+          }
+          if (connection->waitsToBeRead) {
+            auto reading = std::move(connection->connection);
+            connection = silent_.erase(connection);
+            if (!(watched[i].revents & (POLLERR | POLLHUP))) hand(std::move(reading));
             continue;
           }
           // A thread is given to a whole head only, which has been checked; a refused one is answered here,
@@ -262,7 +272,7 @@ class HttpServer::Engine : public httplib::Server {
       busy_.erase(connection->socket());
       if (!keep || stopping_) {
         connection.reset();
-      } else if (connection->hasHead()) {
+      } else if (connection->hasHead() && connection->isWritableNow()) {
         ready_.push_back(std::move(connection));
       } else {
         returned_.push_back(std::move(connection));
@@ -281,6 +291,8 @@ class HttpServer::Engine : public httplib::Server {
         return false;
       }
       if (!head.isWhole()) break;
+      // A client that has not read its answers gets no more until it has, so that it holds no thread.
+      if (!connection.isWritableNow()) break;
       connection.begin(head);
       lastStatus = 0;
       bool closed = false;
@@ -307,7 +319,9 @@ class HttpServer::Engine : public httplib::Server {
   bool takeBack() {
     const std::lock_guard lock(mutex_);
     for (auto& connection : returned_) {
-      if (connection) silent_.push_back({std::move(connection), Clock::now()});
+      if (!connection) continue;
+      const bool waitsToBeRead = connection->hasHead();
+      silent_.push_back({std::move(connection), Clock::now(), waitsToBeRead});
     }
     returned_.clear();
     return !stopping_;

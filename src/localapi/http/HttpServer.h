@@ -40,7 +40,8 @@ struct HttpResponse {
 // A request's head is gathered and checked before a thread is given to it, so that a slow, huge or badly
 // framed one holds none: it gets 408, 431, 400, or 413 for a declared body that is too large. A chunked body
 // is bounded as a declared one. Every refusal closes its connection, so that nothing after it is read as a
-// request.
+// request. A client that does not read its answers is given no thread for its next request until it has read
+// enough, and is closed after a few seconds of that.
 class HttpServer {
  public:
   using Handler = std::function<HttpResponse(const HttpRequest&)>;
