@@ -11,8 +11,8 @@
 
 namespace vexa::localapi {
 
-// How long a connection may take to send a request's head, from its opening or the previous answer; and how
-// long it may be silent within a request.
+// How long a connection may take to send a request's head, from its opening or the previous answer; how long
+// it may be silent within a request; and how long it may leave its answers unread.
 inline constexpr std::chrono::seconds kPatience{5};
 
 // A client's socket, which does not block. It is read through a buffer that lasts from one request to the

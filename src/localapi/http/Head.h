@@ -28,9 +28,9 @@ struct Head {
 };
 
 // Reads the head at the start of `text`. Framing is strict: a request line "METHOD TARGET HTTP/1.x" of a
-// method that the library knows, lines
-// of "Name: value" that end in CRLF, at most one Content-Length of plain digits or one Transfer-Encoding of
-// "chunked", not both. `searched` bytes of `text` are known to hold no blank line.
+// method that the library knows, lines of "Name: value" that end in CRLF, at most one Content-Length of plain
+// digits or one Transfer-Encoding of "chunked", not both. `searched` bytes of `text` are known to hold no
+// blank line.
 Head readHead(std::string_view text, size_t searched = 0);
 
 }  // namespace vexa::localapi
