@@ -1,6 +1,4 @@
 #include <QProcess>
-#include <atomic>
-#include <thread>
 
 #include "ServedWorld.h"
 
@@ -68,35 +66,19 @@ TEST_F(Avatars, ARecordingBecomesAPlayableVideoAvatar) {
 }
 
 TEST_F(Avatars, OtherRequestsAreAnsweredWhileAClipIsMade) {
-  using Clock = std::chrono::steady_clock;
   const Map poll{{"videoGuid", startVideo("portrait-1")["data"]["videoGuid"]}};
   ASSERT_EQ(me.code("user/profile/avatar/videoStatus", poll), 10001);
 
   // The second poll makes the clip.
-  std::atomic<bool> made = false;
-  Value answer;
-  Clock::time_point began, ended;
-  std::vector<std::pair<Clock::time_point, Clock::time_point>> others;
-  {
-    const std::jthread maker([&] {
-      began = Clock::now();
-      answer = me.post("user/profile/avatar/videoStatus", poll);
-      ended = Clock::now();
-      made = true;
-    });
-    while (!made) {
-      const auto asked = Clock::now();
-      EXPECT_EQ(me.code("user/profile/info"), 0);
-      others.emplace_back(asked, Clock::now());
-    }
-  }
-  ASSERT_EQ(answer["ec"], 0) << answer;
+  const auto beside = askBeside(me, [&] { return me.post("user/profile/avatar/videoStatus", poll); });
+  ASSERT_EQ(beside.answer["ec"], 0) << beside.answer;
   double longest = 0;
-  for (const auto& [asked, answered] : others) {
-    if (asked >= began) longest = std::max(longest, std::chrono::duration<double>(answered - asked).count());
+  for (const auto& [asked, answered] : beside.others) {
+    if (asked >= beside.began)
+      longest = std::max(longest, std::chrono::duration<double>(answered - asked).count());
   }
-  EXPECT_LT(longest, 0.25) << others.size() << " requests while the clip took "
-                           << std::chrono::duration<double>(ended - began).count() << " s";
+  EXPECT_LT(longest, 0.25) << beside.others.size() << " requests while the clip took " << beside.seconds()
+                           << " s";
 }
 
 TEST_F(Avatars, AFailedSynthesisCostsNothingAndLeavesNoAvatar) {

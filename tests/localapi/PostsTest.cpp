@@ -1,5 +1,4 @@
 #include <QImage>
-#include <atomic>
 #include <thread>
 
 #include "ServedWorld.h"
@@ -92,33 +91,16 @@ TEST_F(Posts, APictureBeingDecodedHoldsUpNoOtherRequest) {
   const auto bytes = encode(large, "jpg");
   ASSERT_LT(bytes.size(), 10u << 20);
 
-  using Clock = std::chrono::steady_clock;
   const auto me = known();
-  std::atomic<bool> uploaded = false;
-  Value answer;
-  Clock::time_point began, ended;
-  std::vector<std::pair<Clock::time_point, Clock::time_point>> others;
-  {
-    const std::jthread uploader([&] {
-      began = Clock::now();
-      answer = me.upload("upload/feedImage", bytes);
-      ended = Clock::now();
-      uploaded = true;
-    });
-    while (!uploaded) {
-      const auto start = Clock::now();
-      EXPECT_EQ(me.code("user/profile/info"), 0);
-      others.emplace_back(start, Clock::now());
-    }
-  }
-  ASSERT_EQ(answer["ec"], 0) << answer;
+  const auto beside = askBeside(me, [&] { return me.upload("upload/feedImage", bytes); });
+  ASSERT_EQ(beside.answer["ec"], 0) << beside.answer;
   // Requests that were sent in the second half of the upload's time, when its picture was being decoded,
   // and answered before it. Taking turns with the upload, at most the first of them would be.
-  const auto midway = began + (ended - began) / 2;
-  const auto beside = std::ranges::count_if(
-      others, [&](const auto& other) { return other.first >= midway && other.second < ended; });
-  EXPECT_GE(beside, 3) << others.size() << " requests while the upload took "
-                       << std::chrono::duration<double>(ended - began).count() << " s";
+  const auto midway = beside.began + (beside.ended - beside.began) / 2;
+  const auto quick = std::ranges::count_if(
+      beside.others, [&](const auto& other) { return other.first >= midway && other.second < beside.ended; });
+  EXPECT_GE(quick, 3) << beside.others.size() << " requests while the upload took " << beside.seconds()
+                      << " s";
 }
 
 TEST_F(Posts, DeletingAPostBetweenTwoPagesSkipsNone) {

@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 #include <httplib.h>
 #include <unistd.h>
@@ -114,6 +116,24 @@ std::vector<std::string> column(const Value& list, std::initializer_list<std::st
 
 bool allDifferent(const std::vector<std::string>& texts) {
   return std::set(texts.begin(), texts.end()).size() == texts.size();
+}
+
+Beside askBeside(const Client& client, const std::function<Value()>& slow) {
+  using Clock = std::chrono::steady_clock;
+  Beside beside;
+  std::atomic<bool> answered = false;
+  const std::jthread asker([&] {
+    beside.began = Clock::now();
+    beside.answer = slow();
+    beside.ended = Clock::now();
+    answered = true;
+  });
+  while (!answered) {
+    const auto asked = Clock::now();
+    EXPECT_EQ(client.code("user/profile/info"), 0);
+    beside.others.emplace_back(asked, Clock::now());
+  }
+  return beside;
 }
 
 Value gotoParameters(const Value& gotoString) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "host/value/Value.h"
@@ -72,6 +75,19 @@ bool allDifferent(const std::vector<std::string>& texts);
 // What this process holds in memory; under the address sanitizer, which keeps freed memory for a while,
 // what it has allocated.
 size_t memoryHeld();
+// What went on beside a slow request: when it began and ended, its answer, and when each of the quick ones
+// that were asked meanwhile was asked and answered.
+struct Beside {
+  using Time = std::chrono::steady_clock::time_point;
+  Value answer;
+  Time began, ended;
+  std::vector<std::pair<Time, Time>> others;
+
+  double seconds() const { return std::chrono::duration<double>(ended - began).count(); }
+};
+// Sends `slow` on a thread of its own, and the client's profile over and over until it is answered; each of
+// those must succeed.
+Beside askBeside(const Client& client, const std::function<Value()>& slow);
 // The parameters of a goto string.
 Value gotoParameters(const Value& gotoString);
 
