@@ -70,6 +70,21 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// Times the work of `measured` and of `base` in turn on every round, and gives each one's median, as
+// "NAME_ms", and the median of their ratios, as "MEASURED_vs_BASE".
+void compareInTurn(benchmark::State& state, lua_State* measured, const std::string& measuredName,
+                   lua_State* base, const std::string& baseName) {
+  std::vector<double> measuredTimes, baseTimes, ratios;
+  for (auto _ : state) {
+    measuredTimes.push_back(millisecondsOfWork(measured));
+    baseTimes.push_back(millisecondsOfWork(base));
+    ratios.push_back(measuredTimes.back() / baseTimes.back());
+  }
+  state.counters[measuredName + "_ms"] = median(measuredTimes);
+  state.counters[baseName + "_ms"] = median(baseTimes);
+  state.counters[measuredName + "_vs_" + baseName] = median(ratios);
+}
+
 // `settings` runs before the agent starts.
 void attach(lua_State* L, const char* work, std::string_view settings = "") {
   debugger::preloadTorvix(L);
@@ -86,16 +101,8 @@ void LoopUnderDebugger(benchmark::State& state, const char* work) {
   lua_sethook(
       hooked, [](lua_State*, lua_Debug*) {}, lua_gethookmask(attached), 0);
 
-  std::vector<double> agent, empty, ratios;
-  for (auto _ : state) {
-    agent.push_back(millisecondsOfWork(attached));
-    empty.push_back(millisecondsOfWork(hooked));
-    ratios.push_back(agent.back() / empty.back());
-  }
+  compareInTurn(state, attached, "agent", hooked, "empty_hook");
   if (!lua_gethook(attached)) return state.SkipWithError("the agent was not attached");
-  state.counters["agent_ms"] = median(agent);
-  state.counters["empty_hook_ms"] = median(empty);
-  state.counters["agent_vs_empty_hook"] = median(ratios);
 }
 BENCHMARK_CAPTURE(LoopUnderDebugger, arithmetic, kArithmetic)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoopUnderDebugger, calls, kCalls)->Unit(benchmark::kMillisecond);
@@ -163,16 +170,8 @@ void LargeChunkUnderLineMap(benchmark::State& state) {
   load(named, "@large.lua");
   load(unnamed, nullptr);
 
-  std::vector<double> withName, withoutName, ratios;
-  for (auto _ : state) {
-    withName.push_back(millisecondsOfWork(named));
-    withoutName.push_back(millisecondsOfWork(unnamed));
-    ratios.push_back(withoutName.back() / withName.back());
-  }
+  compareInTurn(state, unnamed, "unnamed", named, "named");
   if (!lua_gethook(unnamed)) return state.SkipWithError("the agent was not attached");
-  state.counters["named_ms"] = median(withName);
-  state.counters["unnamed_ms"] = median(withoutName);
-  state.counters["unnamed_vs_named"] = median(ratios);
 }
 BENCHMARK(LargeChunkUnderLineMap)->Unit(benchmark::kMillisecond);
 
