@@ -4,15 +4,19 @@
 
 #include "localapi/api/Api.h"
 #include "localapi/content/ContentHost.h"
+#include "localapi/store/Places.h"
 
 namespace vexa::localapi {
 namespace {
 
 namespace fs = std::filesystem;
 
+constexpr auto kWorld = "world.sqlite";
+
+// The folder of the world, its owner's alone, once what lies in it can be opened.
 fs::path privateFolder(const fs::path& folder) {
-  fs::create_directories(folder);
-  fs::permissions(folder, fs::perms::owner_all);
+  makeFolder(folder, Privacy::Always);
+  checkBesideTheWorld(folder / kWorld);
   return fs::absolute(folder);
 }
 
@@ -26,7 +30,7 @@ struct LocalApi::Parts {
   Parts(const Options& options, const fs::path& folder, std::unique_ptr<HttpServer> bound)
       : media(folder),
         content(media),
-        api(folder / "world.sqlite", media, {bound->baseUrl(), options.pageHost},
+        api(folder / kWorld, media, {bound->baseUrl(), options.pageHost},
             {options.smsCode, options.onSms}, options.seed, options.log ? options.log : toStandardError),
         server(std::move(bound)) {
     server->start(

@@ -10,6 +10,7 @@
 #include "desktop/screens/HostScreens.h"
 #include "desktop/screens/SmsBanner.h"
 #include "localapi/LocalApi.h"
+#include "localapi/store/Places.h"
 #include "pages/catalog/Pages.h"
 
 namespace vexa::desktop {
@@ -24,7 +25,7 @@ Console standardError() {
 
 App::Options withDataFolder(App::Options options) {
   auto& folder = options.flags.dataFolder;
-  if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
+  localapi::makeFolder(folder, localapi::Privacy::WhenMade);
   folder = fs::canonical(folder);
   return options;
 }

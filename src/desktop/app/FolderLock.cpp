@@ -14,11 +14,11 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   const auto file = folder / "lock";
   // Not inherited by a program that the app starts, so that the lock ends with the app. Its content is
   // never read or written, but NFS lends an exclusive lock only to a file open for writing; one that may only
-  // be read still locks on a local disk.
-  descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  // be read still locks on a local disk. Nothing waits to open it, should it be a pipe.
+  constexpr int kOpening = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | kOpening, 0600);
   const int refused = errno;
-  if (descriptor_ < 0 && (refused == EACCES || refused == EROFS))
-    descriptor_ = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor_ < 0 && (refused == EACCES || refused == EROFS)) descriptor_ = open(file.c_str(), O_RDONLY | kOpening);
   if (descriptor_ < 0)
     throw std::runtime_error(fmt::format("cannot lock {}: {}", file.string(), std::strerror(refused)));
   // Held by the open file, so that a second app in the same process is refused too.

@@ -5,6 +5,7 @@
 
 #include "desktop/services/Background.h"
 #include "desktop/services/Disk.h"
+#include "localapi/store/Places.h"
 
 namespace vexa::desktop {
 namespace {
@@ -31,7 +32,7 @@ std::optional<fs::path> ifFile(const std::optional<fs::path>& path) {
 
 AppFiles::AppFiles(Background& background, const Path& root, const Path& assets)
     : background_(background), assets_(fs::weakly_canonical(assets)) {
-  fs::create_directories(root / "media");
+  localapi::makeFolder(root / "media", localapi::Privacy::None);
   root_ = fs::canonical(root);
   media_ = root_ / "media";
 }

@@ -1,32 +1,13 @@
 #include "desktop/services/FilePreferences.h"
 
-#include <cstring>
-
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include "desktop/services/Disk.h"
 #include "host/value/Json.h"
+#include "localapi/store/ReplaceFile.h"
 #include "localapi/store/SetAside.h"
 
 namespace vexa::desktop {
-namespace {
-
-std::string whyUnreadable(const std::filesystem::path& file) {
-  std::error_code failed;
-  if (std::filesystem::is_directory(file, failed)) return "a folder";
-  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return std::strerror(errno);
-  char byte = 0;
-  const bool unread = read(descriptor, &byte, 1) < 0;
-  const int error = errno;
-  close(descriptor);
-  if (unread) return std::strerror(error);
-  return "it could not be read to its end";
-}
-
-}  // namespace
 
 FilePreferences::FilePreferences(std::filesystem::path file, Console console,
                                  const std::function<bool(const Preferences&)>& isReadable)
@@ -34,18 +15,18 @@ FilePreferences::FilePreferences(std::filesystem::path file, Console console,
   std::error_code failed;
   if (!std::filesystem::exists(file_, failed) && !failed) return;
 
-  const auto text = readFile(file_);
-  if (!text) {
+  const auto stored = readStoredFile(file_);
+  if (!stored.content) {
     // Nothing is known of what it holds, so it is neither set aside nor written over.
     kept_ = true;
     console_.log(
         fmt::format("{} cannot be read ({}); it is left as it is, and this run keeps to the defaults",
-                    file_.string(), whyUnreadable(file_)));
+                    file_.string(), stored.problem));
     return;
   }
-  const Value stored = parseJson(*text);
-  values_ = stored.map();
-  if (!stored.isMap() || (isReadable && !isReadable(*this))) {
+  const Value values = parseJson(*stored.content);
+  values_ = values.map();
+  if (!values.isMap() || (isReadable && !isReadable(*this))) {
     values_ = {};
     setAside();
   }
@@ -59,7 +40,11 @@ void FilePreferences::save(std::string_view key, std::string_view value) {
   if (values_[key] == Value(value)) return;
   values_.put(key, value);
   if (kept_) return;
-  if (!writeFile(file_, toJson(values_))) console_.log(fmt::format("cannot write {}", file_.string()));
+  if (const auto failure = localapi::replaceFile(file_, toJson(values_))) {
+    console_.log(fmt::format("{} cannot be written ({}); it keeps what it held, and this run goes on with the "
+                             "change",
+                             file_.string(), *failure));
+  }
 }
 
 void FilePreferences::setAside() {

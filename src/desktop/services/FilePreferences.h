@@ -11,8 +11,10 @@ namespace vexa::desktop {
 
 // Texts in one JSON file, written through at every change. A file that was read and is not a JSON object, or
 // whose texts `isReadable` refuses, is set aside as NAME.corrupt (NAME.corrupt-2 when that is taken, and so
-// on), with a message, and the store starts empty. A file that cannot be read at all (permissions, I/O) is
-// kept as it is, with a message: the store starts empty and, for the life of this object, writes nothing.
+// on), with a message, and the store starts empty. A file that cannot be read at all (permissions, I/O, not a
+// regular file, far too large) is kept as it is, with a message: the store starts empty and, for the life of
+// this object, writes nothing. A write that fails leaves the file as it was, with a message; the store keeps
+// the change, and its next write holds it.
 class FilePreferences : public Preferences {
  public:
   FilePreferences(std::filesystem::path file, Console console,

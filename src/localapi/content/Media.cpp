@@ -4,7 +4,6 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include <fmt/format.h>
 
@@ -14,6 +13,7 @@
 #include "localapi/art/Scenery.h"
 #include "localapi/art/WelcomeWall.h"
 #include "localapi/content/Encoder.h"
+#include "localapi/store/ReplaceFile.h"
 
 namespace vexa::localapi {
 namespace {
@@ -39,9 +39,8 @@ std::string uploadId(const std::string& bytes) {
 
 void write(const fs::path& path, const std::string& bytes) {
   fs::create_directories(path.parent_path());
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) < 0 || !file.commit())
-    throw std::runtime_error("cannot write " + path.string());
+  if (const auto failure = replaceFile(path, bytes))
+    throw std::runtime_error(fmt::format("cannot write {} ({})", path.string(), *failure));
 }
 
 // Photo formats only, upright, on white, and no larger than the app shows.

@@ -1,0 +1,73 @@
+#include "localapi/store/ReplaceFile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vexa::localapi {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kOwnerOnly = 0600;
+
+// A name beside the file for its next content, which no other write of this process takes.
+std::string draftName(const fs::path& file) {
+  static std::atomic<unsigned> drafts;
+  return fmt::format("{}.{}-{}.new", file.string(), getpid(), drafts++);
+}
+
+// The content written whole and made durable; why not, when it cannot be.
+std::optional<std::string> writeAll(int descriptor, std::string_view content) {
+  while (!content.empty()) {
+    const auto written = write(descriptor, content.data(), content.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return std::strerror(errno);
+    content.remove_prefix(written);
+  }
+  // Some file systems say only here that the content has no room.
+  if (fchmod(descriptor, kOwnerOnly) != 0 || fsync(descriptor) != 0) return std::strerror(errno);
+  return {};
+}
+
+// Gives an unnamed file its draft name, until one is free.
+std::optional<std::string> name(int descriptor, const fs::path& file, std::string& draft) {
+  const auto opened = fmt::format("/proc/self/fd/{}", descriptor);
+  do {
+    draft = draftName(file);
+    if (linkat(AT_FDCWD, opened.c_str(), AT_FDCWD, draft.c_str(), AT_SYMLINK_FOLLOW) == 0) return {};
+  } while (errno == EEXIST);
+  draft.clear();
+  return std::strerror(errno);
+}
+
+}  // namespace
+
+std::optional<std::string> replaceFile(const fs::path& file, std::string_view content) {
+  const auto folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  // Where the file system allows it, the draft has no name until it is whole, so that a crash while it is
+  // written leaves nothing behind.
+  std::string draft;
+  int descriptor = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kOwnerOnly);
+  if (descriptor < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
+    do {
+      draft = draftName(file);
+      descriptor = open(draft.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, kOwnerOnly);
+    } while (descriptor < 0 && errno == EEXIST);
+  }
+  if (descriptor < 0) return std::strerror(errno);
+
+  auto failure = writeAll(descriptor, content);
+  if (!failure && draft.empty()) failure = name(descriptor, file, draft);
+  if (close(descriptor) != 0 && errno != EINTR && !failure) failure = std::strerror(errno);
+  if (!failure && rename(draft.c_str(), file.c_str()) != 0) failure = std::strerror(errno);
+  if (failure && !draft.empty()) unlink(draft.c_str());
+  return failure;
+}
+
+}  // namespace vexa::localapi
