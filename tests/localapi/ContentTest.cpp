@@ -6,7 +6,9 @@
 #include "ServedWorld.h"
 #include "host/value/Json.h"
 #include "localapi/art/Drawing.h"
+#include "localapi/content/Media.h"
 #include "localapi/content/icons/Icon.h"
+#include "support/files/HeldToFileSize.h"
 
 namespace vexa::localapi {
 namespace {
@@ -85,6 +87,17 @@ TEST_F(Content, NoAddressReachesAnyOtherFile) {
         "/clips/talk_photo-1_-i.mp4", "/clips/talk_.mp4", "/samples/photo/0.jpg",
         "/pictures/photo-1-s9_S.jpg", "/pictures/_S.jpg", "/icons/none.png"})
     EXPECT_EQ(visitor().get(address).status, 404) << address;
+}
+
+TEST_F(Content, AnUploadThatTheDiskCannotHoldIsRefusedAndLeavesNothing) {
+  Media media(folder / "elsewhere");
+  const auto sound = "RIFF....WAVE" + std::string(8000, '\x80');
+  {
+    const test::HeldToFileSize full(1000);
+    EXPECT_THROW(media.storeSound(sound), std::runtime_error);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "elsewhere/uploads"), {}), 0);
+  EXPECT_TRUE(media.hasSound(media.storeSound(sound)));
 }
 
 TEST_F(Content, APlayerCanAskForPartOfAFile) {

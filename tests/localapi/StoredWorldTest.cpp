@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "ServedWorld.h"
 #include "localapi/store/Database.h"
@@ -100,6 +101,54 @@ TEST_F(StoredWorld, ThatCannotBeOpenedIsNamedWithWhatIsWrongAndStaysWhereItIs) {
   }
   reopen();
   EXPECT_FALSE(api->isNewWorld());
+}
+
+TEST_F(StoredWorld, WhoseFolderOrCompanionCannotBeUsedStopsTheAppWithALineThatNamesIt) {
+  api.reset();
+  const auto world = server / "world.sqlite";
+  const auto before = fs::file_size(world);
+  const auto stranger = [](const fs::path& file) {
+    std::ofstream{file};
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(chown(file.c_str(), 4321, 4321), 0);
+  };
+  const std::pair<const char*, std::string> cases[] = {
+      {"-wal", world.string() + "-wal, which belongs with " + world.string() +
+                   ", may not be read and written (Permission denied)"},
+      {"-shm", world.string() + "-shm, which belongs with " + world.string() +
+                   ", may not be read and written (Permission denied)"},
+  };
+  for (const auto& [suffix, says] : cases) {
+    SCOPED_TRACE(suffix);
+    const auto file = fs::path(world.string() + suffix);
+    stranger(file);
+    try {
+      const test::HeldToPermissions asAUser;
+      reopen();
+      ADD_FAILURE() << "it opened";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), says);
+    }
+    EXPECT_EQ(fs::file_size(world), before);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::remove(file);
+  }
+
+  // A data folder in which its own cannot be made.
+  const auto closed = folder / "closed";
+  fs::create_directory(closed);
+  fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec);
+  try {
+    const test::HeldToPermissions asAUser;
+    LocalApi({.dataFolder = closed});
+    ADD_FAILURE() << "it opened";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(error.what(), (closed / "server").string() + " cannot be made (Permission denied)");
+  }
+
+  reopen();
+  EXPECT_FALSE(api->isNewWorld());
+  EXPECT_THAT(messages, IsEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <random>
 
+#include <sys/stat.h>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "../support/DesktopTest.h"
@@ -211,7 +213,10 @@ TEST_F(DamagedFiles, AStoredUserThatCannotBeReadSetsTheSessionAsideWithAMessage)
 TEST_F(DamagedFiles, AStoreThatCannotBeReadIsKeptAsItWasWithAMessageAndTheAppRunsOnDefaults) {
   static constexpr auto kStored =
       R"({"user": "{\"userId\": \"10001\", \"sessionId\": \"s\"}", "agreedToPrivacy": "1"})";
-  // A file that its reader may not open, and one that opens but fails as it is read, as a bad disk does.
+  // Its tail is a hole, which takes no room on the disk.
+  static constexpr uintmax_t kHuge = uintmax_t{64} << 20;
+  // A file that its reader may not open; one that opens but fails as it is read, as a bad disk does; and what
+  // is not a file of the app's at all, which must neither hold the start up nor fill the memory.
   struct Case {
     const char* kind;
     std::function<void(const fs::path&)> make;
@@ -233,6 +238,22 @@ TEST_F(DamagedFiles, AStoreThatCannotBeReadIsKeptAsItWasWithAMessageAndTheAppRun
          fs::remove(file);
          return stayed;
        }},
+      {"a pipe", [](const fs::path& file) { fs::remove(file), mkfifo(file.c_str(), 0600); }, "a pipe, not a file",
+       [](const fs::path& file) {
+         const auto stayed = fs::is_fifo(file);
+         fs::remove(file);
+         return stayed;
+       }},
+      {"a link to an endless device",
+       [](const fs::path& file) { fs::remove(file), fs::create_symlink("/dev/zero", file); },
+       "a device, not a file",
+       [](const fs::path& file) {
+         const auto stayed = fs::is_symlink(file) && fs::read_symlink(file) == "/dev/zero";
+         fs::remove(file);
+         return stayed;
+       }},
+      {"far too large", [](const fs::path& file) { fs::resize_file(file, kHuge); }, "larger than 4 MB",
+       [](const fs::path& file) { return fs::file_size(file) == kHuge; }},
   };
   EXPECT_TRUE(holds(*startApp().first, "signin 10001 local"));
   for (const auto& [kind, make, says, stays] : cases) {
@@ -259,6 +280,18 @@ TEST_F(DamagedFiles, AStoreThatCannotBeReadIsKeptAsItWasWithAMessageAndTheAppRun
       EXPECT_THAT(namesIn(folder), Each(Not(HasSubstr("corrupt"))));
     }
   }
+}
+
+TEST_F(DamagedFiles, ALockThatIsAPipeHoldsTheFolderWithoutHoldingTheStartUp) {
+  const auto lock = folder / "lock";
+  startApp();
+  fs::remove(lock);
+  // One that the app may only read, which it then opens for reading alone.
+  mkfifo(lock.c_str(), 0400);
+  const test::HeldToPermissions asAUser;
+  const auto [app, log] = startApp();
+  EXPECT_EQ(refusal(), folder.string() + " is in use by another Vexa app");
+  EXPECT_TRUE(fs::is_fifo(lock));
 }
 
 }  // namespace

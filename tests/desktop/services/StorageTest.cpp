@@ -1,5 +1,6 @@
 #include "../support/DesktopTest.h"
 #include "desktop/services/Disk.h"
+#include "support/files/HeldToFileSize.h"
 
 namespace vexa::desktop {
 namespace {
@@ -8,6 +9,7 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 using StoredPreferences = DesktopTest;
 
@@ -31,6 +33,28 @@ TEST_F(StoredPreferences, AreReplacedWholeAndNeverWrittenInPlace) {
 
   EXPECT_EQ(FilePreferences(folder / "before.json", {}).get("key"), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
+}
+
+TEST_F(StoredPreferences, ThatCannotBeSavedLeaveTheFileAsItWasWithAMessageAndTheNextSaveHoldsThem) {
+  const auto file = folder / "preferences.json";
+  std::vector<std::string> lines;
+  FilePreferences preferences(file, {[&](std::string_view line) { lines.emplace_back(line); }});
+  preferences.save("kept", "before");
+  const auto before = readFile(file);
+  {
+    // Room for a part of the new content only.
+    const test::HeldToFileSize full(8);
+    preferences.save("changed", "while the disk was full");
+  }
+  EXPECT_EQ(readFile(file), before);
+  EXPECT_THAT(lines, ElementsAre(StartsWith(file.string() + " cannot be written (File too large)")));
+  EXPECT_EQ(preferences.get("changed"), "while the disk was full");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+
+  preferences.save("later", "1");
+  const FilePreferences reopened(file, {});
+  EXPECT_EQ(reopened.get("changed"), "while the disk was full");
+  EXPECT_EQ(reopened.get("later"), "1");
 }
 
 TEST_F(StoredPreferences, SetACorruptFileAsideWithAMessageAndKeepTheEarlierOnes) {
