@@ -24,5 +24,6 @@ for answers in 1 4 7 10 13 18 23; do
   exec 3<&-
 
   printf '%s\n' start 'open setting/SettingPage.lua' 'see 林小满' | "$drive" --data data >log 2>&1 || { cat log; exit 1; }
-  if ls data | grep corrupt; then exit 1; fi
+  # Nothing set aside, and no new content left half-made beside its file.
+  if ls data | grep -E 'corrupt|\.new$'; then exit 1; fi
 done

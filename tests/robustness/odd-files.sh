@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A stored file that is no file of the app's (a pipe, an endless device, one far too large) neither holds the
+# start up nor fills the memory: the app starts on its defaults with a line that says which file and why, and
+# leaves it as it is.
+set -euo pipefail
+drive=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+export XDG_RUNTIME_DIR=$work
+fail() {
+  echo "FAILED: $*"
+  exit 1
+}
+
+declare -A make=(
+  [pipe]='mkfifo $file'
+  [device]='ln -s /dev/zero $file'
+  [large]='truncate -s 1G $file'
+)
+declare -A says=([pipe]='a pipe, not a file' [device]='a device, not a file' [large]='larger than 4 MB')
+declare -A stays=(
+  [pipe]='[[ -p $file ]]'
+  [device]='[[ $(readlink $file) == /dev/zero ]]'
+  [large]='[[ $(stat -c %s $file) == 1073741824 ]]'
+)
+
+for name in preferences.json session.json; do
+  for kind in pipe device large; do
+    rm -rf data
+    echo 'signin 10001 local' | "$drive" --data data >/dev/null 2>&1
+    file=$(realpath data)/$name
+    rm -f "$file"
+    eval "${make[$kind]}"
+
+    # Each of these would write the file.
+    printf '%s\n' start 'signin 10001 local' 'open setting/NotificationPage.lua' |
+      timeout -s KILL 60 "$drive" --data data >answers 2>log || fail "$name, $kind: $(<answers) $(<log)"
+    grep -qxF "$file cannot be read (${says[$kind]}); it is left as it is, and this run keeps to the defaults" log ||
+      fail "$name, $kind: $(<log)"
+    eval "${stays[$kind]}" || fail "$name, $kind: $(ls -l "$file")"
+  done
+done
