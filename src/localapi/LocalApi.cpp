@@ -11,12 +11,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr auto kWorld = "world.sqlite";
-
 // The folder of the world, its owner's alone, once what lies in it can be opened.
 fs::path privateFolder(const fs::path& folder) {
   makeFolder(folder, Privacy::Always);
-  checkBesideTheWorld(folder / kWorld);
+  checkBesideTheWorld(folder / "world.sqlite");
   return fs::absolute(folder);
 }
 
@@ -30,7 +28,7 @@ struct LocalApi::Parts {
   Parts(const Options& options, const fs::path& folder, std::unique_ptr<HttpServer> bound)
       : media(folder),
         content(media),
-        api(folder / kWorld, media, {bound->baseUrl(), options.pageHost},
+        api(folder / "world.sqlite", media, {bound->baseUrl(), options.pageHost},
             {options.smsCode, options.onSms}, options.seed, options.log ? options.log : toStandardError),
         server(std::move(bound)) {
     server->start(

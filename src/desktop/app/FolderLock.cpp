@@ -18,7 +18,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   constexpr int kOpening = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
   descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | kOpening, 0600);
   const int refused = errno;
-  if (descriptor_ < 0 && (refused == EACCES || refused == EROFS)) descriptor_ = open(file.c_str(), O_RDONLY | kOpening);
+  if (descriptor_ < 0 && (refused == EACCES || refused == EROFS))
+    descriptor_ = open(file.c_str(), O_RDONLY | kOpening);
   if (descriptor_ < 0)
     throw std::runtime_error(fmt::format("cannot lock {}: {}", file.string(), std::strerror(refused)));
   // Held by the open file, so that a second app in the same process is refused too.

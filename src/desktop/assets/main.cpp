@@ -16,8 +16,10 @@ int main(int argc, char** argv) {
   const QTemporaryDir scratch;
   const auto clip = vexa::localapi::Media(scratch.path().toStdString()).clip(argv[1]);
   QSaveFile file(argv[2]);
-  if (!clip.empty() && file.open(QIODevice::WriteOnly) && file.write(QByteArray::fromStdString(clip)) > 0 &&
-      file.commit())
+  // Unbuffered, so that a write that fails is seen by the commit, which then keeps no file.
+  const auto size = static_cast<qint64>(clip.size());
+  if (!clip.empty() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+      file.write(clip.data(), size) == size && file.commit())
     return 0;
   std::cerr << "cannot make the clip " << argv[1] << '\n';
   return 1;

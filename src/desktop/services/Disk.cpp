@@ -1,9 +1,9 @@
 #include "desktop/services/Disk.h"
 
+#include <QFile>
 #include <cerrno>
 #include <cstring>
 
-#include <QFile>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>

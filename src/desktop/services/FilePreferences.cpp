@@ -41,9 +41,9 @@ void FilePreferences::save(std::string_view key, std::string_view value) {
   values_.put(key, value);
   if (kept_) return;
   if (const auto failure = localapi::replaceFile(file_, toJson(values_))) {
-    console_.log(fmt::format("{} cannot be written ({}); it keeps what it held, and this run goes on with the "
-                             "change",
-                             file_.string(), *failure));
+    constexpr auto kLine =
+        "{} cannot be written ({}); it keeps what it held, and this run goes on with the change";
+    console_.log(fmt::format(kLine, file_.string(), *failure));
   }
 }
 

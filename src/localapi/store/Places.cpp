@@ -15,7 +15,8 @@ void makeFolder(const fs::path& folder, Privacy privacy) {
   constexpr auto kOwnerOnly = fs::perms::owner_all;
   std::error_code failed;
   const bool made = fs::create_directories(folder, failed);
-  if (failed) throw std::runtime_error(fmt::format("{} cannot be made ({})", folder.string(), failed.message()));
+  if (failed)
+    throw std::runtime_error(fmt::format("{} cannot be made ({})", folder.string(), failed.message()));
   if (privacy == Privacy::None || (!made && privacy == Privacy::WhenMade)) return;
   // Changed only where it must be, so that a folder on a disk that may only be read is not refused here.
   const auto permissions = fs::status(folder, failed).permissions();

@@ -1,8 +1,7 @@
 #include <random>
 
-#include <sys/stat.h>
-
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sys/stat.h>
 
 #include "../support/DesktopTest.h"
 #include "desktop/services/Disk.h"
@@ -238,7 +237,8 @@ TEST_F(DamagedFiles, AStoreThatCannotBeReadIsKeptAsItWasWithAMessageAndTheAppRun
          fs::remove(file);
          return stayed;
        }},
-      {"a pipe", [](const fs::path& file) { fs::remove(file), mkfifo(file.c_str(), 0600); }, "a pipe, not a file",
+      {"a pipe", [](const fs::path& file) { fs::remove(file), mkfifo(file.c_str(), 0600); },
+       "a pipe, not a file",
        [](const fs::path& file) {
          const auto stayed = fs::is_fifo(file);
          fs::remove(file);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <sys/resource.h>
-
 #include <csignal>
 #include <cstddef>
+
+#include <sys/resource.h>
 
 namespace vexa::test {
 
