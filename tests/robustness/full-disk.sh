@@ -4,15 +4,14 @@
 # that may only be read, the app stops with a line that names what it cannot write. The disks are small file
 # systems in memory, in a mount namespace of the test's own.
 set -euo pipefail
-drive=$(realpath "$1")
 
-if [[ ${2-} != inside ]]; then
+if [[ ${3-} != inside ]]; then
   probe=$(mktemp -d)
   for namespace in --mount '--mount --map-root-user'; do
     # shellcheck disable=SC2086
     if unshare $namespace mount -t tmpfs tmpfs "$probe" 2>/dev/null; then
       rmdir "$probe"
-      exec unshare $namespace "$0" "$drive" inside
+      exec unshare $namespace "$0" "$1" "$2" inside
     fi
   done
   rmdir "$probe"
@@ -20,14 +19,8 @@ if [[ ${2-} != inside ]]; then
   exit 77
 fi
 
-work=$(mktemp -d)
-trap 'umount -R "$work/data" 2>/dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
-export XDG_RUNTIME_DIR=$work
-fail() {
-  echo "FAILED: $*"
-  exit 1
-}
+source "$(dirname "$0")/../desktop/programs/common.sh"
+trap 'kill $(jobs -p) 2>/dev/null || true; umount -R "$work/data" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # The world has room of its own, so that only the files beside it meet the full disk.
 mkdir data

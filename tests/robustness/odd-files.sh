@@ -2,16 +2,7 @@
 # A stored file that is no file of the app's (a pipe, an endless device, one far too large) neither holds the
 # start up nor fills the memory: the app starts on its defaults with a line that says which file and why, and
 # leaves it as it is.
-set -euo pipefail
-drive=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-export XDG_RUNTIME_DIR=$work
-fail() {
-  echo "FAILED: $*"
-  exit 1
-}
+source "$(dirname "$0")/../desktop/programs/common.sh"
 
 declare -A make=(
   [pipe]='mkfifo $file'

@@ -48,7 +48,17 @@ std::optional<std::string> name(int descriptor, const fs::path& file, std::strin
 
 }  // namespace
 
-std::optional<std::string> replaceFile(const fs::path& file, std::string_view content) {
+std::optional<std::string> replaceFile(const fs::path& link, std::string_view content) {
+  // A link stays, and what it leads to is replaced, also where that is not there yet: its owner may keep the
+  // file elsewhere.
+  std::error_code failed;
+  auto file = link;
+  if (fs::is_symlink(fs::symlink_status(link, failed))) {
+    file = fs::weakly_canonical(link.parent_path() / fs::read_symlink(link, failed), failed);
+    if (failed) return failed.message();
+  }
+  const auto status = fs::status(file, failed);
+  if (fs::exists(status) && !fs::is_regular_file(status)) return "not a regular file";
   const auto folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   // Where the file system allows it, the draft has no name until it is whole, so that a crash while it is
   // written leaves nothing behind.

@@ -9,8 +9,9 @@ namespace vexa::localapi {
 
 // Gives the file this content in one step: the new content is written beside it, made durable, and only
 // then takes its name, so that a write that fails (a full disk, say) or a crash leaves the old file as it
-// was, and no half-written one behind. Only its owner may read it. The folder must exist. Gives why the file
-// was not replaced, as the system says it; nothing when it was.
+// was, and no half-written one behind. Only its owner may read it. A link is followed, and what is not a
+// regular file is never replaced. The folder must exist. Gives why the file was not replaced, as the system
+// says it; nothing when it was.
 std::optional<std::string> replaceFile(const std::filesystem::path& file, std::string_view content);
 
 }  // namespace vexa::localapi

@@ -233,25 +233,14 @@ TEST_F(DamagedFiles, AStoreThatCannotBeReadIsKeptAsItWasWithAMessageAndTheAppRun
        [](const fs::path& file) { fs::remove(file), fs::create_symlink("/proc/self/mem", file); },
        "Input/output error",
        [](const fs::path& file) {
-         const auto stayed = fs::is_symlink(file) && fs::read_symlink(file) == "/proc/self/mem";
-         fs::remove(file);
-         return stayed;
+         return fs::is_symlink(file) && fs::read_symlink(file) == "/proc/self/mem";
        }},
       {"a pipe", [](const fs::path& file) { fs::remove(file), mkfifo(file.c_str(), 0600); },
-       "a pipe, not a file",
-       [](const fs::path& file) {
-         const auto stayed = fs::is_fifo(file);
-         fs::remove(file);
-         return stayed;
-       }},
+       "a pipe, not a file", [](const fs::path& file) { return fs::is_fifo(file); }},
       {"a link to an endless device",
        [](const fs::path& file) { fs::remove(file), fs::create_symlink("/dev/zero", file); },
        "a device, not a file",
-       [](const fs::path& file) {
-         const auto stayed = fs::is_symlink(file) && fs::read_symlink(file) == "/dev/zero";
-         fs::remove(file);
-         return stayed;
-       }},
+       [](const fs::path& file) { return fs::is_symlink(file) && fs::read_symlink(file) == "/dev/zero"; }},
       {"far too large", [](const fs::path& file) { fs::resize_file(file, kHuge); }, "larger than 4 MB",
        [](const fs::path& file) { return fs::file_size(file) == kHuge; }},
   };
@@ -278,6 +267,8 @@ TEST_F(DamagedFiles, AStoreThatCannotBeReadIsKeptAsItWasWithAMessageAndTheAppRun
 
       EXPECT_TRUE(stays(file));
       EXPECT_THAT(namesIn(folder), Each(Not(HasSubstr("corrupt"))));
+      // Before anything is written through a link that is left.
+      fs::remove(file);
     }
   }
 }

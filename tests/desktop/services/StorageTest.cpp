@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "../support/DesktopTest.h"
 #include "desktop/services/Disk.h"
 #include "support/files/HeldToFileSize.h"
@@ -33,6 +35,24 @@ TEST_F(StoredPreferences, AreReplacedWholeAndNeverWrittenInPlace) {
 
   EXPECT_EQ(FilePreferences(folder / "before.json", {}).get("key"), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
+}
+
+TEST_F(StoredPreferences, KeptThroughALinkAreWrittenWhereItLeadsAndNeverOverWhatIsNoFile) {
+  const auto file = folder / "preferences.json";
+  fs::create_directory(folder / "elsewhere");
+  fs::create_symlink(folder / "elsewhere/kept.json", file);
+  FilePreferences(file, {}).save("key", "value");
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(FilePreferences(folder / "elsewhere/kept.json", {}).get("key"), "value");
+
+  // What the link leads to becomes a pipe while the app runs.
+  std::vector<std::string> lines;
+  FilePreferences preferences(file, {[&](std::string_view line) { lines.emplace_back(line); }});
+  fs::remove(folder / "elsewhere/kept.json");
+  mkfifo((folder / "elsewhere/kept.json").c_str(), 0600);
+  preferences.save("key", "changed");
+  EXPECT_THAT(lines, ElementsAre(StartsWith(file.string() + " cannot be written (not a regular file)")));
+  EXPECT_TRUE(fs::is_fifo(folder / "elsewhere/kept.json"));
 }
 
 TEST_F(StoredPreferences, ThatCannotBeSavedLeaveTheFileAsItWasWithAMessageAndTheNextSaveHoldsThem) {
