@@ -149,6 +149,7 @@ void Driver::monkey(Arguments& arguments) {
   const auto count = static_cast<int64_t>(arguments.number("a count"));
   failures_.clear();
   for (int64_t step = 1; step <= count; ++step) {
+    app_.stopIfAsked();
     const auto action = monkey.step();
     if (!failures_.empty())
       throw std::runtime_error(fmt::format("step {} ({}): {}", step, action, failures_[0]));
