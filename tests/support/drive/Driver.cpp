@@ -100,8 +100,11 @@ void Driver::open(Arguments& arguments) {
   const auto parameters = arguments.json();
   if (!parameters.isMap()) throw std::invalid_argument("expected a JSON object");
   auto& navigator = phone().navigator;
-  navigator.open(phone().registry.screens.contains(address) ? Goto{address, parameters.map()}.toString()
-                                                            : navigator.gotoPage(address, parameters.map()));
+  const auto gotoString = phone().registry.screens.contains(address)
+                              ? Goto{address, parameters.map()}.toString()
+                              : navigator.gotoPage(address, parameters.map());
+  if (!navigator.knows(gotoString)) throw std::invalid_argument(fmt::format("no page {}", address));
+  navigator.open(gotoString);
 }
 
 void Driver::tap(Arguments& arguments) {
