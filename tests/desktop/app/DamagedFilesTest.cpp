@@ -5,6 +5,7 @@
 #include "../support/DesktopTest.h"
 #include "desktop/services/Disk.h"
 #include "host/navigation/Window.h"
+#include "localapi/store/Schema.h"
 #include "support/drive/Driver.h"
 #include "support/files/HeldToPermissions.h"
 
@@ -148,7 +149,7 @@ TEST_F(DamagedFiles, AWorldOfAnotherShapeButTheAppsIsBroughtUpToDateWithItsRowsA
     EXPECT_THAT(namesIn(folder / "server"), Each(Not(HasSubstr("corrupt"))));
 
     SQLite::Database file(world.string(), SQLite::OPEN_READWRITE);
-    EXPECT_EQ(file.execAndGet("PRAGMA user_version").getInt(), 1);
+    EXPECT_EQ(file.execAndGet("PRAGMA user_version").getInt(), localapi::kSchemaVersion);
     EXPECT_EQ(file.execAndGet("SELECT asked_for_sex FROM users WHERE id = 10001").getInt(), 0);
     EXPECT_EQ(
         file.execAndGet("SELECT count(*) FROM sqlite_master WHERE name IN ('shares', 'comments_by_post')")
@@ -165,13 +166,14 @@ TEST_F(DamagedFiles, AWorldOfAnotherShapeButTheAppsIsBroughtUpToDateWithItsRowsA
 TEST_F(DamagedFiles, AWorldOfALaterVersionIsLeftAsItIsAndTheAppStops) {
   const auto world = folder / "server/world.sqlite";
   EXPECT_TRUE(holds(*startApp().first, "signin 10001 local"));
-  SQLite::Database(world.string(), SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 2");
+  const int later = localapi::kSchemaVersion + 1;
+  SQLite::Database(world.string(), SQLite::OPEN_READWRITE).exec(fmt::format("PRAGMA user_version = {}", later));
   const auto before = readFile(world);
   const auto files = namesIn(folder / "server");
 
-  EXPECT_EQ(refusal(), world.string() +
-                           " is a world of version 2, and this app knows versions up to 1; it was "
-                           "left as it is");
+  EXPECT_EQ(refusal(), fmt::format("{} is a world of version {}, and this app knows versions up to {}; it was "
+                                   "left as it is",
+                                   world.string(), later, localapi::kSchemaVersion));
   EXPECT_TRUE(readFile(world) == before);
   EXPECT_EQ(namesIn(folder / "server"), files);
 }
