@@ -158,7 +158,8 @@ BENCHMARK_CAPTURE(LoopUnderDebuggerWithLineMap, calls, kCalls)->Unit(benchmark::
 // chunk's name, and Lua's own short form of a name without a newline reads all of it. The target:
 // `unnamed_vs_named` <= 2.
 void LargeChunkUnderLineMap(benchmark::State& state) {
-  std::string source = "function work() local sum = 0 for i = 1, 40000 do sum = sum + i % 7 end return sum end";
+  std::string source =
+      "function work() local sum = 0 for i = 1, 40000 do sum = sum + i % 7 end return sum end";
   source += " --";
   while (source.size() < 300'000) source += " A comment that the chunk carries on its only line.";
   const auto load = [&](lua_State* L, const char* name) {

@@ -167,13 +167,15 @@ TEST_F(DamagedFiles, AWorldOfALaterVersionIsLeftAsItIsAndTheAppStops) {
   const auto world = folder / "server/world.sqlite";
   EXPECT_TRUE(holds(*startApp().first, "signin 10001 local"));
   const int later = localapi::kSchemaVersion + 1;
-  SQLite::Database(world.string(), SQLite::OPEN_READWRITE).exec(fmt::format("PRAGMA user_version = {}", later));
+  SQLite::Database(world.string(), SQLite::OPEN_READWRITE)
+      .exec(fmt::format("PRAGMA user_version = {}", later));
   const auto before = readFile(world);
   const auto files = namesIn(folder / "server");
 
-  EXPECT_EQ(refusal(), fmt::format("{} is a world of version {}, and this app knows versions up to {}; it was "
-                                   "left as it is",
-                                   world.string(), later, localapi::kSchemaVersion));
+  EXPECT_EQ(refusal(),
+            fmt::format("{} is a world of version {}, and this app knows versions up to {}; it was left "
+                        "as it is",
+                        world.string(), later, localapi::kSchemaVersion));
   EXPECT_TRUE(readFile(world) == before);
   EXPECT_EQ(namesIn(folder / "server"), files);
 }

@@ -34,8 +34,8 @@ void stop(int number) {
 
 // A signal handler may do little more than write to a descriptor and set a flag. SIGINT and SIGTERM end the
 // reading of commands, and a long command at its next step, so that the app, and the temporary folder it may
-// have, go as at the end of the input. A signal that the caller has us ignore, as a shell does SIGINT for what
-// it starts in the background, stays ignored.
+// have, go as at the end of the input. A signal that the caller has us ignore, as a shell does SIGINT for
+// what it starts in the background, stays ignored.
 void stopOnSignals() {
   raised = eventfd(0, EFD_CLOEXEC);
   for (size_t index = 0; index < std::size(kStopping); ++index) {
