@@ -121,7 +121,8 @@ struct Agent {
   std::vector<lua::Reference> watches;  // A removed one stays, empty, so that indexes hold.
   std::shared_ptr<Connection> server;
   std::shared_ptr<CommandLoop> debugger_loop;
-  mutable MappedChunk mappedChunk;  // Only caches.
+  // Only caches.
+  mutable MappedChunk mappedChunk;
   RunningChunk runningChunk;
   lua::Reference lasthost;
   lua::Reference lastport;
