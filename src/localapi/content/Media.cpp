@@ -74,6 +74,10 @@ bool looksLikeSound(std::string_view bytes) {
 
 }  // namespace
 
+Media::Media(fs::path folder) : folder_(std::move(folder)) {
+  removeUnfinishedClips(folder_ / "clips");
+}
+
 fs::path Media::uploadFile(std::string_view id, std::string_view extension) const {
   return isUploadId(id) ? folder_ / "uploads" / fmt::format("{}.{}", id, extension) : fs::path();
 }

@@ -15,7 +15,8 @@ enum class PictureSize { Small, Large };
 // call.
 class Media {
  public:
-  explicit Media(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  // Clears away what an app that was killed left half made.
+  explicit Media(std::filesystem::path folder);
 
   // Both give the upload's id, which depends only on its bytes; empty for a file of another kind.
   std::string storePicture(const std::string& bytes);
