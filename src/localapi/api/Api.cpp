@@ -15,6 +15,7 @@ namespace {
 
 // How long a user has to withdraw the deletion of their account.
 constexpr int64_t kGracePeriod = 14 * kDay;
+constexpr std::string_view kSignedOut = "登录已失效，请重新登录";
 
 const Endpoint* findEndpoint(std::string_view path) {
   for (const auto area : {signInEndpoints(), profileEndpoints(), relationEndpoints(), stylingEndpoints(),
@@ -80,15 +81,18 @@ Answer Api::answer(const Endpoint& endpoint, const HttpRequest& request) {
   Answer answer;
   inATurn([&] {
     call.me = sessionUser(db_, request.authorization);
-    require(call.me || endpoint.access == Endpoint::Access::Anyone, Code::SignedOut,
-            "登录已失效，请重新登录");
+    require(call.me || endpoint.access == Endpoint::Access::Anyone, Code::SignedOut, kSignedOut);
     if (inTurn) answer = endpoint.answer(call);
   });
   if (!inTurn) return endpoint.answer(call);
   if (!call.outside) return answer;
 
-  const bool worked = call.outside->work();
-  inATurn([&] { answer = call.outside->finish(call, worked); });
+  const auto finish = call.outside();
+  inATurn([&] {
+    // The user may have signed out, or left, meanwhile.
+    require(sessionUser(db_, request.authorization) == call.me, Code::SignedOut, kSignedOut);
+    answer = finish(call);
+  });
   return answer;
 }
 
