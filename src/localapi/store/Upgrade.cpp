@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -292,23 +293,56 @@ std::optional<std::string> damageOf(SQLite::Database& world) {
   }
 }
 
-// An index holds nothing that its table does not, so where only indexes are damaged, rebuilding them mends
-// the world. Gives the damage that rebuilding leaves, and leaves the world as it was then.
+// Whether the pages beyond the world's tables are all that a check finds wrong.
+bool onlyPagesLeftOver(SQLite::Database& world) {
+  SQLite::Statement check(world, "PRAGMA quick_check");
+  while (check.executeStep()) {
+    std::istringstream lines(check.getColumn(0).getString());
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with("*** in database") &&
+          !(line.starts_with("Page ") && line.ends_with(" is never used")))
+        return false;
+    }
+  }
+  return true;
+}
+
+// An index holds nothing that its table does not, so where only indexes are damaged, making them again from
+// their tables mends the world. SQLite would read an index's pages to rebuild or drop it, so the indexes
+// leave the schema first, their pages are dropped with the rest that nothing uses, and they are made anew.
+// Gives the damage that is left, and leaves the world as it was then. An index that a table's constraint
+// makes cannot leave it, so damage to one is left too.
 std::optional<std::string> mendDamage(const fs::path& file, SQLite::Database& world,
                                       const std::function<void(std::string_view)>& log) {
-  auto damage = damageOf(world);
+  const auto damage = damageOf(world);
   if (!damage) return {};
+  std::vector<std::string> indexes;
   try {
     SQLite::Transaction transaction(world);
-    world.exec("REINDEX");
-    if (damageOf(world)) return damage;
+    SQLite::Statement made(world, "SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
+    while (made.executeStep()) indexes.push_back(made.getColumn(0).getString());
+    if (indexes.empty()) return damage;
+    const auto schemaVersion = world.execAndGet("PRAGMA schema_version").getInt64();
+    world.exec("PRAGMA writable_schema = ON");
+    world.exec("DELETE FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
+    // So that SQLite reads the schema again.
+    world.exec(fmt::format("PRAGMA schema_version = {}", schemaVersion + 1));
+    world.exec("PRAGMA writable_schema = OFF");
+    if (!onlyPagesLeftOver(world)) return damage;
     transaction.commit();
   } catch (const SQLite::Exception& error) {
+    world.exec("PRAGMA writable_schema = OFF");
     const auto code = error.getErrorCode() & 0xff;
-    if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB && code != SQLITE_ERROR) throw;
+    if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB) throw;
     return damage;
   }
-  log(fmt::format("{} {}; its indexes were rebuilt from its tables, which hold", file.string(), *damage));
+  // Copies the tables alone into a new file, which takes the old one's place at once.
+  world.exec("VACUUM");
+  SQLite::Transaction transaction(world);
+  for (const auto& index : indexes) world.exec(index);
+  transaction.commit();
+  if (auto left = damageOf(world)) return left;
+  log(fmt::format("{} {}; its indexes were made again from its tables, which hold", file.string(), *damage));
   return {};
 }
 
