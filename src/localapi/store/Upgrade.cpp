@@ -115,16 +115,27 @@ int64_t count(SQLite::Database& file, const char* sql, const std::string& table,
   return query.executeStep() ? query.getColumn(0).getInt64() : 0;
 }
 
-std::string unquoted(std::string_view name) {
-  if (name.size() < 2 || std::string_view("\"`[").find(name.front()) == std::string_view::npos)
-    return std::string(name);
-  const char close = name.front() == '[' ? ']' : name.front();
-  std::string plain;
-  for (size_t at = 1; at + 1 < name.size(); ++at) {
-    plain += name[at];
-    if (name[at] == close) ++at;
+// The name that a column's definition begins with, unquoted; nothing for a table's constraint.
+std::optional<std::string> columnNameOf(std::string_view definition) {
+  if (definition.empty() || std::string_view("\"`[").find(definition.front()) == std::string_view::npos) {
+    const auto word = definition.substr(0, definition.find_first_of(" \t\r\n("));
+    const bool constraint =
+        std::ranges::any_of(std::array{"CONSTRAINT", "PRIMARY", "UNIQUE", "CHECK", "FOREIGN"},
+                            [&](const char* keyword) { return sameName(word, keyword); });
+    if (constraint) return {};
+    return std::string(word);
   }
-  return plain;
+  const char close = definition.front() == '[' ? ']' : definition.front();
+  std::string name;
+  for (size_t at = 1; at < definition.size(); ++at) {
+    if (definition[at] == close) {
+      // A quote is doubled within the name; a bracket is not.
+      if (close == ']' || at + 1 == definition.size() || definition[at + 1] != close) break;
+      ++at;
+    }
+    name += definition[at];
+  }
+  return name;
 }
 
 // Each column's name and definition in a CREATE TABLE statement, as written there but for comments.
@@ -135,11 +146,7 @@ std::vector<std::pair<std::string, std::string>> columnDefinitions(std::string_v
     const auto begins = piece.find_first_not_of(" \t\r\n");
     if (begins == std::string::npos) return piece.clear();
     piece = piece.substr(begins, piece.find_last_not_of(" \t\r\n") - begins + 1);
-    const auto first = std::string_view(piece).substr(0, piece.find_first_of(" \t\r\n"));
-    const bool constraint =
-        std::ranges::any_of(std::array{"CONSTRAINT", "PRIMARY", "UNIQUE", "CHECK", "FOREIGN"},
-                            [&](const char* word) { return sameName(first, word); });
-    if (!constraint) found.emplace_back(unquoted(first), piece);
+    if (auto name = columnNameOf(piece)) found.emplace_back(std::move(*name), piece);
     piece.clear();
   };
   int depth = 0;
