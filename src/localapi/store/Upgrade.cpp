@@ -99,9 +99,9 @@ const Object* named(const std::vector<Object>& objects, std::string_view name) {
   return found == objects.end() ? nullptr : &*found;
 }
 
-std::vector<std::string> texts(SQLite::Database& file, const char* sql, const std::string& argument) {
+std::vector<std::string> texts(SQLite::Database& file, const char* sql, const std::string& argument = {}) {
   SQLite::Statement query(file, sql);
-  query.bind(1, argument);
+  if (query.getBindParameterCount() > 0) query.bind(1, argument);
   std::vector<std::string> found;
   while (query.executeStep()) found.push_back(query.getColumn(0).getString());
   return found;
@@ -326,8 +326,7 @@ std::optional<std::string> mendDamage(const fs::path& file, SQLite::Database& wo
   std::vector<std::string> indexes;
   try {
     SQLite::Transaction transaction(world);
-    SQLite::Statement made(world, "SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
-    while (made.executeStep()) indexes.push_back(made.getColumn(0).getString());
+    indexes = texts(world, "SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
     if (indexes.empty()) return damage;
     const auto schemaVersion = world.execAndGet("PRAGMA schema_version").getInt64();
     world.exec("PRAGMA writable_schema = ON");
