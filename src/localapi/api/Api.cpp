@@ -55,7 +55,11 @@ Api::Api(const std::filesystem::path& databaseFile, Media& media, Links links, S
       links_(std::move(links)),
       sms_(std::move(sms)),
       random_(seed) {
-  db_.run("DELETE FROM users WHERE leaving_since < ?", {std::time(nullptr) - kGracePeriod});
+  try {
+    db_.run("DELETE FROM users WHERE leaving_since < ?", {std::time(nullptr) - kGracePeriod});
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("{} cannot be read ({})", databaseFile.string(), error.what()));
+  }
 }
 
 HttpResponse Api::serve(const HttpRequest& request) {
