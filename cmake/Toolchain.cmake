@@ -30,7 +30,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Each segment on pages of its own: otherwise mold 1.10 may end the read-only-after-relocation part inside
+  # a page that the loader cannot protect, and the program does not start.
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 find_package(PkgConfig REQUIRED)

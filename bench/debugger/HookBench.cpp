@@ -153,12 +153,15 @@ void LoopUnderDebuggerWithLineMap(benchmark::State& state, const char* work) {
 BENCHMARK_CAPTURE(LoopUnderDebuggerWithLineMap, arithmetic, kArithmetic)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoopUnderDebuggerWithLineMap, calls, kCalls)->Unit(benchmark::kMillisecond);
 
-// The arithmetic loop at the head of a chunk of some 300 KB, loaded once with a short name and once without
-// one, whose name is then the whole text. Under a line map, every line asks for the running chunk's name.
-// The target: `unnamed_vs_named` <= 2.
+// The arithmetic loop at the head of a chunk of some 300 KB on one line, loaded once with a short name and
+// once without one, whose name is then the whole text. Under a line map, every line needs the running
+// chunk's name, and Lua's own short form of a name without a newline reads all of it. The target:
+// `unnamed_vs_named` <= 2.
 void LargeChunkUnderLineMap(benchmark::State& state) {
-  std::string source = kArithmetic;
-  while (source.size() < 300'000) source += "\n-- A line that the chunk carries but never runs.";
+  std::string source =
+      "function work() local sum = 0 for i = 1, 40000 do sum = sum + i % 7 end return sum end";
+  source += " --";
+  while (source.size() < 300'000) source += " A comment that the chunk carries on its only line.";
   const auto load = [&](lua_State* L, const char* name) {
     attach(L, "", kLineMap);
     if (luaL_loadbuffer(L, source.data(), source.size(), name ? name : source.c_str()) != LUA_OK ||

@@ -1,4 +1,8 @@
 #include <QProcess>
+#include <atomic>
+#include <thread>
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include "ServedWorld.h"
 
@@ -31,6 +35,16 @@ QString probe(const std::string& clip) {
   return process.readAll().simplified();
 }
 
+// Whether a clip is being made in the folder: its frames, or a part of it, lie there.
+bool isMakingAClip(const std::filesystem::path& clips) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(clips, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (entry->path().extension() == ".frames" || entry->path().extension() == ".part") return true;
+  }
+  return false;
+}
+
 class Avatars : public ServedWorld {
  protected:
   Value startVideo(const char* avatar, const std::string& sound = recording(4)) {
@@ -44,10 +58,31 @@ class Avatars : public ServedWorld {
     return me.post("user/profile/avatar/videoStatus", poll);
   }
 
+  // Like `finishVideo`, with `meanwhile` run once the clip is being made; it must end before the clip.
+  Value finishVideo(const Value& started, const std::function<void()>& meanwhile) {
+    const Map poll{{"videoGuid", started["data"]["videoGuid"]}};
+    EXPECT_EQ(me.code("user/profile/avatar/videoStatus", poll), 10001);
+    Value answer;
+    std::atomic<bool> answered = false;
+    std::jthread making([&] {
+      answer = me.post("user/profile/avatar/videoStatus", poll);
+      answered = true;
+    });
+    while (!answered && !isMakingAClip(folder / "server/clips")) std::this_thread::yield();
+    if (answered) {
+      ADD_FAILURE() << "the clip was made before it was seen";
+    } else {
+      meanwhile();
+      EXPECT_FALSE(answered) << "the clip was made before what was done meanwhile had ended";
+    }
+    making.join();
+    return answer;
+  }
+
   int64_t videosLeft() { return me.data("user/profile/avatar/videoPage")["leftTimes"].whole(); }
   Value firstAvatar() { return me.profileInfo()["profile"]["avatars"].array()[0]; }
 
-  const Client me = known();
+  Client me = known();
 };
 
 TEST_F(Avatars, ARecordingBecomesAPlayableVideoAvatar) {
@@ -66,19 +101,59 @@ TEST_F(Avatars, ARecordingBecomesAPlayableVideoAvatar) {
 }
 
 TEST_F(Avatars, OtherRequestsAreAnsweredWhileAClipIsMade) {
-  const Map poll{{"videoGuid", startVideo("portrait-1")["data"]["videoGuid"]}};
+  const Map poll{{"videoGuid", startVideo("portrait-1", recording(15))["data"]["videoGuid"]}};
   ASSERT_EQ(me.code("user/profile/avatar/videoStatus", poll), 10001);
 
-  // The second poll makes the clip.
+  // The second poll makes the clip. Had they waited for it, one asked meanwhile would take about as long.
   const auto beside = askBeside(me, [&] { return me.post("user/profile/avatar/videoStatus", poll); });
   ASSERT_EQ(beside.answer["ec"], 0) << beside.answer;
+  int within = 0;
   double longest = 0;
   for (const auto& [asked, answered] : beside.others) {
-    if (asked >= beside.began)
-      longest = std::max(longest, std::chrono::duration<double>(answered - asked).count());
+    if (asked < beside.began) continue;
+    within += answered < beside.ended;
+    longest = std::max(longest, std::chrono::duration<double>(answered - asked).count());
   }
-  EXPECT_LT(longest, 0.25) << beside.others.size() << " requests while the clip took " << beside.seconds()
-                           << " s";
+  EXPECT_GT(within, 0) << "no request was asked and answered while the clip took " << beside.seconds()
+                       << " s";
+  EXPECT_LT(longest, beside.seconds() / 2) << beside.others.size() << " requests";
+}
+
+TEST_F(Avatars, APollWhileTheClipIsMadeIsToldToWait) {
+  Value meanwhile;
+  const auto started = startVideo("portrait-1", recording(15));
+  const auto video = finishVideo(started, [&] {
+    meanwhile = me.post("user/profile/avatar/videoStatus", {{"videoGuid", started["data"]["videoGuid"]}});
+  });
+  EXPECT_EQ(meanwhile["ec"], 10001) << meanwhile;
+  EXPECT_EQ(meanwhile["errmsg"], "正在合成中");
+  EXPECT_EQ(video["ec"], 0) << video;
+}
+
+// What was read before the clip was made may not hold once it is.
+TEST_F(Avatars, AClipMadeForAUserOrAnAvatarThatIsGoneIsNoSuccess) {
+  const auto deleteAvatar = [&](const Value& guid) {
+    SQLite::Database world((folder / "server/world.sqlite").string(), SQLite::OPEN_READWRITE, 10'000);
+    SQLite::Statement remove(world, "DELETE FROM avatars WHERE guid = ?");
+    remove.bind(1, guid.text());
+    EXPECT_EQ(remove.exec(), 1);
+  };
+  const struct {
+    std::string_view meanwhile;
+    std::function<void(const Value& guid)> act;
+    int64_t code;
+  } cases[] = {
+      {"signs out", [&](const Value&) { me.data("user/login/signOut"); }, 40001},
+      {"asks for the account's deletion", [&](const Value&) { me.data("user/logout/triggerLogout"); }, 40001},
+      {"loses the avatar", deleteAvatar, 10003},
+  };
+  uint32_t seconds = 15;
+  for (const auto& [meanwhile, act, code] : cases) {
+    me = known();
+    // Each its own recording, so that each has a clip to make.
+    const auto started = startVideo("portrait-1", recording(seconds--));
+    EXPECT_EQ(finishVideo(started, [&] { act(started["data"]["videoGuid"]); })["ec"], code) << meanwhile;
+  }
 }
 
 TEST_F(Avatars, AFailedSynthesisCostsNothingAndLeavesNoAvatar) {

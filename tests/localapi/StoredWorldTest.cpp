@@ -49,6 +49,11 @@ TEST_F(StoredWorld, ThatCannotBeOpenedIsNamedWithWhatIsWrongAndStaysWhereItIs) {
   api.reset();
   const auto world = server / "world.sqlite";
   const auto before = fs::file_size(world);
+  const auto bytes = [&] {
+    std::ifstream file(world, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  const auto original = bytes();
   std::unique_ptr<SQLite::Database> other;
   struct Case {
     const char* kind;
@@ -82,7 +87,7 @@ TEST_F(StoredWorld, ThatCannotBeOpenedIsNamedWithWhatIsWrongAndStaysWhereItIs) {
          other = std::make_unique<SQLite::Database>(world.string(), SQLite::OPEN_READWRITE);
          other->exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT");
        },
-       "is locked by another program", [&] { return true; }, [&] { other.reset(); }},
+       "is locked by another program", [&] { return bytes() == original; }, [&] { other.reset(); }},
   };
   for (const auto& [kind, make, says, stays, undo] : cases) {
     SCOPED_TRACE(kind);

@@ -43,3 +43,23 @@ for i in 1 2; do
 done
 [[ $(cd race/server && echo world.sqlite*) == 'world.sqlite world.sqlite.corrupt' ]] || fail "$(ls race/server)"
 printf '%s\n' start 'open setting/SettingPage.lua' 'see 林小满' | "$drive" --data race >answers 2>log || fail "$(<answers)"
+
+# Two data folders whose worlds are one file, as a hard link makes: the second app stops with a line, and
+# the first goes on writing.
+"$drive" --data data <in >out 2>first.log &
+first=$!
+exec 3>in 4<out
+echo 'signin 10001 local' >&3
+read -r answer <&4
+mkdir -p linked/server
+ln data/server/world.sqlite linked/server/world.sqlite
+status=0
+echo 'signin 10001 local' | "$drive" --data linked >/dev/null 2>second.log || status=$?
+((status == 2)) || fail "status $status, $(<second.log)"
+[[ $(<second.log) == *": $(realpath linked)/server/world.sqlite is in use by another app"* ]] || fail "$(<second.log)"
+echo 'start' >&3
+read -r answer <&4
+[[ $answer == '{"ok":true}' ]] || fail "the first app answered $answer, $(<first.log)"
+exec 3>&- 4<&-
+wait $first
+echo 'signin 10001 local' | "$drive" --data linked >/dev/null 2>second.log || fail "$(<second.log)"

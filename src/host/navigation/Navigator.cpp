@@ -129,6 +129,11 @@ std::string Navigator::gotoPage(std::string_view page, const Map& parameters) co
   return Goto{std::string(kGotoPage), parameters.clone().put("url", address)}.toString();
 }
 
+bool Navigator::knows(std::string_view gotoString) const {
+  const auto target = Goto::parse(gotoString);
+  return target && destinationOf(*target, phone_.registry);
+}
+
 std::vector<Ref<Window>> Navigator::stack() const {
   std::vector<Ref<Window>> windows;
   for (const auto& card : cards_) windows.push_back(card.window);

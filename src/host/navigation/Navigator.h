@@ -32,6 +32,8 @@ class Navigator {
 
   // The goto string of "PACKAGE/FILE[?QUERY]" or of a full page address.
   std::string gotoPage(std::string_view page, const Map& parameters = {}) const;
+  // Whether the registry has what a goto string names; building it may still fail.
+  bool knows(std::string_view gotoString) const;
 
   // From the bottom.
   std::vector<Ref<Window>> stack() const;

@@ -102,9 +102,7 @@ class Writer {
 
   static bool travels(const Value&) { return true; }
   static bool travels(const Map::Entry& entry) { return !isSourceKey(entry.first); }
-  static bool travels(const Table::Entry& entry) {
-    return !entry.first.isText() || !isSourceKey(entry.first.text());
-  }
+  static bool travels(const Table::Entry& entry) { return !isTableSourceKey(entry.first); }
 
   void writeAll(const void* identity, std::string_view brackets, const auto& content) {
     if (open_.size() >= kMaxDepth || std::ranges::count(open_, identity)) return write({});
@@ -177,7 +175,7 @@ class Sifter {
     for (const auto& item : table.list()) list.push_back(siftItem(item, changed));
     const Table copy = Table::listOf(std::move(list));
     for (const auto& [key, item] : table.named()) {
-      if (key.isText() && isSourceKey(key.text())) {
+      if (isTableSourceKey(key)) {
         changed = true;
       } else {
         copy.set(key, siftItem(item, changed));
@@ -199,6 +197,10 @@ class Sifter {
 
 bool isSourceKey(std::string_view key) {
   return key == kMapSourceKey || key == kArraySourceKey;
+}
+
+bool isTableSourceKey(const Value& key) {
+  return key.isText() && isSourceKey(key.text());
 }
 
 std::optional<Value> parseJson(std::string_view text) {

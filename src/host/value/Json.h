@@ -18,6 +18,8 @@ std::optional<Value> parseJson(std::string_view text);
 inline constexpr std::string_view kMapSourceKey = "__oriMap";
 inline constexpr std::string_view kArraySourceKey = "__oriArr";
 bool isSourceKey(std::string_view key);
+// A table's key, which is one of these only when it is text.
+bool isTableSourceKey(const Value& key);
 
 // Always gives well-formed JSON: broken UTF-8 becomes U+FFFD, and what JSON cannot hold (an object, an
 // infinity, a container inside itself) becomes null. A table is a list when it has a list part or was

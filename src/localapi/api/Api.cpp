@@ -15,6 +15,7 @@ namespace {
 
 // How long a user has to withdraw the deletion of their account.
 constexpr int64_t kGracePeriod = 14 * kDay;
+constexpr std::string_view kSignedOut = "登录已失效，请重新登录";
 
 const Endpoint* findEndpoint(std::string_view path) {
   for (const auto area : {signInEndpoints(), profileEndpoints(), relationEndpoints(), stylingEndpoints(),
@@ -54,7 +55,11 @@ Api::Api(const std::filesystem::path& databaseFile, Media& media, Links links, S
       links_(std::move(links)),
       sms_(std::move(sms)),
       random_(seed) {
-  db_.run("DELETE FROM users WHERE leaving_since < ?", {std::time(nullptr) - kGracePeriod});
+  try {
+    db_.run("DELETE FROM users WHERE leaving_since < ?", {std::time(nullptr) - kGracePeriod});
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("{} cannot be read ({})", databaseFile.string(), error.what()));
+  }
 }
 
 HttpResponse Api::serve(const HttpRequest& request) {
@@ -80,15 +85,18 @@ Answer Api::answer(const Endpoint& endpoint, const HttpRequest& request) {
   Answer answer;
   inATurn([&] {
     call.me = sessionUser(db_, request.authorization);
-    require(call.me || endpoint.access == Endpoint::Access::Anyone, Code::SignedOut,
-            "登录已失效，请重新登录");
+    require(call.me || endpoint.access == Endpoint::Access::Anyone, Code::SignedOut, kSignedOut);
     if (inTurn) answer = endpoint.answer(call);
   });
   if (!inTurn) return endpoint.answer(call);
   if (!call.outside) return answer;
 
-  const bool worked = call.outside->work();
-  inATurn([&] { answer = call.outside->finish(call, worked); });
+  const auto finish = call.outside();
+  inATurn([&] {
+    // The user may have signed out, or left, meanwhile.
+    require(sessionUser(db_, request.authorization) == call.me, Code::SignedOut, kSignedOut);
+    answer = finish(call);
+  });
   return answer;
 }
 

@@ -43,13 +43,11 @@ struct Call {
   int64_t me = 0;
 
   // Work on the media that takes a while, like making a clip, which an endpoint that runs in the database's
-  // turn leaves to be done after it, beside the other requests. `finish` then gives the answer in a turn of
-  // its own, told whether the work succeeded; the answer that the endpoint returned is dropped.
-  struct Outside {
-    std::function<bool()> work;
-    std::function<Answer(Call&, bool worked)> finish;
-  };
-  std::optional<Outside> outside;
+  // turn leaves to be done after it, beside the other requests. What the work returns then gives the answer,
+  // in a turn of its own, once the session has been checked again; the answer that the endpoint returned is
+  // dropped. Nothing read in the first turn may be trusted in the second.
+  using Finish = std::function<Answer(Call&)>;
+  std::function<Finish()> outside;
 
   // Pages send numbers as texts and ids as numbers, so both readers take either.
   std::string text(std::string_view key) const { return parameters[key].toText(); }

@@ -1,10 +1,11 @@
 #include "localapi/content/Encoder.h"
 
+#include <QStandardPaths>
 #include <fstream>
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,26 +17,41 @@ namespace {
 namespace fs = std::filesystem;
 using Arguments = std::vector<std::string>;
 
+// Beside a clip while it is made: its frames, then what ffmpeg has written of it.
+constexpr auto kFramesExtension = ".frames";
+constexpr auto kUnfinishedExtension = ".part";
+
 constexpr auto kLongestSeconds = "15";
 // Without this list an upload could pose as a playlist and make ffmpeg read other files.
 constexpr auto kSoundFormats = "wav,mov,ogg,flac,mp3";
 // Three soft notes a second, stepping through a pentatonic scale.
 constexpr auto kTune = "0.12*sin(2*PI*t*330*pow(2,floor(mod(floor(t*3)*2,5)*2.4)/12))*pow(sin(PI*t*3),2)";
 
+// The child ends with the app, even with one that is killed, gets none of its sockets, and leaves its
+// standard output alone.
 bool succeeds(Arguments command) {
+  const auto program = QStandardPaths::findExecutable(QString::fromStdString(command[0])).toStdString();
+  if (program.empty()) return false;
   std::vector<char*> argv;
   for (auto& argument : command) argv.push_back(argument.data());
   argv.push_back(nullptr);
 
-  // The child gets none of the app's sockets, and leaves its standard output alone.
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-  pid_t child = 0;
-  const int error = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (error) return false;
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (nowhere < 0) return false;
+  // Between fork and exec, the child of a threaded process may only make plain system calls.
+  const pid_t app = getpid();
+  const pid_t child = fork();
+  if (child == 0) {
+    // The signal comes when the thread that forked ends, and that thread waits for the child. The app may
+    // have ended before the signal was asked for.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != app || dup2(nowhere, STDOUT_FILENO) < 0)
+      _exit(127);
+    close_range(STDERR_FILENO + 1, ~0U, 0);
+    execve(program.c_str(), argv.data(), environ);
+    _exit(127);
+  }
+  close(nowhere);
+  if (child < 0) return false;
 
   int status = -1;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
@@ -61,8 +77,8 @@ Arguments soundArguments(const ClipRecipe& recipe) {
 
 bool encodeClip(const ClipRecipe& recipe, const fs::path& target) {
   fs::create_directories(target.parent_path());
-  const auto frames = fs::path(target).replace_extension("frames");
-  const auto unfinished = fs::path(target).replace_extension("part");
+  const auto frames = fs::path(target).replace_extension(kFramesExtension);
+  const auto unfinished = fs::path(target).replace_extension(kUnfinishedExtension);
   {
     std::ofstream out(frames, std::ios::binary);
     for (const auto& frame : recipe.frames) out << encode(frame, "jpg");
@@ -81,6 +97,16 @@ bool encodeClip(const ClipRecipe& recipe, const fs::path& target) {
   fs::remove(unfinished);
   fs::remove(frames);
   return made;
+}
+
+void removeUnfinishedClips(const fs::path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const auto extension = entry->path().extension();
+    std::error_code ignored;
+    if (extension == kFramesExtension || extension == kUnfinishedExtension)
+      fs::remove(entry->path(), ignored);
+  }
 }
 
 }  // namespace vexa::localapi

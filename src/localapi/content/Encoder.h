@@ -17,5 +17,7 @@ struct ClipRecipe {
 
 // Has ffmpeg write an H.264 file, which appears only once it is whole. False when that fails.
 bool encodeClip(const ClipRecipe& recipe, const std::filesystem::path& target);
+// Removes what was left in the folder of encodings that never ended.
+void removeUnfinishedClips(const std::filesystem::path& folder);
 
 }  // namespace vexa::localapi

@@ -73,6 +73,10 @@ bool looksLikeSound(std::string_view bytes) {
 
 }  // namespace
 
+Media::Media(fs::path folder) : folder_(std::move(folder)) {
+  removeUnfinishedClips(folder_ / "clips");
+}
+
 fs::path Media::uploadFile(std::string_view id, std::string_view extension) const {
   return isUploadId(id) ? folder_ / "uploads" / fmt::format("{}.{}", id, extension) : fs::path();
 }
@@ -112,15 +116,30 @@ QImage Media::picture(std::string_view id, PictureSize size) const {
   return style && !image.isNull() ? stylise(image, *style) : image;
 }
 
-std::string Media::clip(std::string_view id) {
+fs::path Media::clipFile(std::string_view id) const {
   if (id.empty() || id.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-_") != id.npos) return {};
-  const auto path = folder_ / "clips" / fmt::format("{}.mp4", id);
+  return folder_ / "clips" / fmt::format("{}.mp4", id);
+}
+
+std::string Media::clip(std::string_view id) {
+  const auto path = clipFile(id);
+  if (path.empty()) return {};
   QFile file(path);
   if (!file.exists()) {
     const std::lock_guard lock(makingClip_);
     if (!file.exists() && !makeClip(id, path)) return {};
   }
   return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "";
+}
+
+Media::ClipState Media::prepareClip(std::string_view id) {
+  const auto path = clipFile(id);
+  if (path.empty()) return ClipState::Failed;
+  const QFile file(path);
+  if (file.exists()) return ClipState::Made;
+  const std::unique_lock lock(makingClip_, std::try_to_lock);
+  if (!lock) return ClipState::Busy;
+  return file.exists() || makeClip(id, path) ? ClipState::Made : ClipState::Failed;
 }
 
 bool Media::makeClip(std::string_view id, const fs::path& target) const {

@@ -39,17 +39,24 @@ Answer createVideo(Call& call) {
   return Map{{"videoGuid", guid}};
 }
 
-// Once the avatar's clip has been made, or has failed.
-Answer finishVideo(Call& call, const std::string& guid, const Map& avatar, bool made) {
-  if (!made) {
+Answer noAvatar() {
+  return {Code::NoFace, "合成失败，请换一张头像试试"};
+}
+
+// Once the avatar's clip has been made, has failed, or waits for another clip.
+Answer finishVideo(Call& call, const std::string& guid, Media::ClipState clip) {
+  if (clip == Media::ClipState::Busy) return {Code::NotReady, "正在合成中"};
+  const auto avatar = call.db.row("SELECT * FROM avatars WHERE user = ? AND guid = ?", {call.me, guid});
+  if (!avatar) return noAvatar();
+  if (clip == Media::ClipState::Failed) {
     call.db.run("UPDATE syntheses SET failed = 1 WHERE guid = ?", {guid});
     call.db.run("DELETE FROM avatars WHERE guid = ? AND guid NOT IN (SELECT avatar FROM users)", {guid});
     return {Code::JobFailed, "合成失败，请重新录制"};
   }
   call.db.run("UPDATE avatars SET ready_at = 0 WHERE user = ? AND guid = ?", {call.me, guid});
   return Map{{"videoGuid", guid},
-             {"videoUrl", call.links.clip(avatar["clip"])},
-             {"videoCover", call.links.largePicture(avatar["picture"])}};
+             {"videoUrl", call.links.clip((*avatar)["clip"])},
+             {"videoCover", call.links.largePicture((*avatar)["picture"])}};
 }
 
 // A failed synthesis costs none of the day's videos.
@@ -60,12 +67,12 @@ Answer videoStatus(Call& call) {
   require(polls > 0, Code::JobFailed, "合成任务不存在");
   if (polls == 1) return {Code::NotReady, "正在合成中"};
 
-  const auto avatar = call.db.row("SELECT * FROM avatars WHERE user = ? AND guid = ?", {call.me, guid});
-  if (!avatar) return {Code::NoFace, "合成失败，请换一张头像试试"};
-  // The clip is made beside the other requests.
-  call.outside = Call::Outside{
-      [&media = call.media, clip = (*avatar)["clip"].text()] { return !media.clip(clip).empty(); },
-      [guid, avatar = *avatar](Call& call, bool made) { return finishVideo(call, guid, avatar, made); }};
+  const auto avatar = call.db.row("SELECT clip FROM avatars WHERE user = ? AND guid = ?", {call.me, guid});
+  if (!avatar) return noAvatar();
+  // The clip is made beside the other requests; a poll meanwhile is told to wait, and holds no thread.
+  call.outside = [&media = call.media, guid, clip = (*avatar)["clip"].text()] {
+    return [guid, made = media.prepareClip(clip)](Call& call) { return finishVideo(call, guid, made); };
+  };
   return {};
 }
 

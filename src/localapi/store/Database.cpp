@@ -1,19 +1,19 @@
 #include "localapi/store/Database.h"
 
-#include <algorithm>
-#include <array>
 #include <cstring>
-#include <fstream>
 #include <map>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "localapi/store/Schema.h"
 #include "localapi/store/SetAside.h"
+#include "localapi/store/Upgrade.h"
 
 namespace vexa::localapi {
 namespace {
@@ -39,180 +39,6 @@ Value read(const SQLite::Column& column) {
   return column.getString();
 }
 
-// The user_version in the file's header, read without opening it, so that nothing beside it is made either;
-// nothing for a file that is not a database. Only a regular file is read: opening a pipe would wait for a
-// writer.
-std::optional<int> versionInTheHeader(const fs::path& file) {
-  constexpr std::string_view kMagic("SQLite format 3\0", 16);
-  constexpr int kVersionAt = 60;
-  std::error_code failed;
-  if (!fs::is_regular_file(file, failed)) return {};
-  std::ifstream stream(file, std::ios::binary);
-  std::array<unsigned char, kVersionAt + 4> header{};
-  if (!stream.read(reinterpret_cast<char*>(header.data()), header.size())) return {};
-  if (std::string_view(reinterpret_cast<const char*>(header.data()), kMagic.size()) != kMagic) return {};
-  return static_cast<int>(header[kVersionAt] << 24 | header[kVersionAt + 1] << 16 |
-                          header[kVersionAt + 2] << 8 | header[kVersionAt + 3]);
-}
-
-void refuseANewer(const fs::path& file, int version) {
-  if (version <= kSchemaVersion) return;
-  throw std::runtime_error(
-      fmt::format("{} is a world of version {}, and this app knows versions up to {}; "
-                  "it was left as it is",
-                  file.string(), version, kSchemaVersion));
-}
-
-std::vector<std::string> texts(SQLite::Database& file, const char* sql, const std::string& argument = {}) {
-  SQLite::Statement query(file, sql);
-  if (query.getBindParameterCount() > 0) query.bind(1, argument);
-  std::vector<std::string> found;
-  while (query.executeStep()) found.push_back(query.getColumn(0).getString());
-  return found;
-}
-
-std::vector<std::string> tablesOf(SQLite::Database& file) {
-  return texts(file,
-               "SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) != 'sqlite_'");
-}
-
-bool contains(const std::vector<std::string>& names, const std::string& name) {
-  return std::ranges::find(names, name) != names.end();
-}
-
-// Why the file cannot be read as a database; nothing for one.
-std::optional<std::string> damageOf(SQLite::Database& file) {
-  try {
-    // Only the structure of each page: a quick look at all of them, a few milliseconds for a world in use.
-    const auto check = file.execAndGet("PRAGMA quick_check(1)").getString();
-    // Its last line names the page.
-    if (check != "ok") return fmt::format("is damaged ({})", check.substr(check.find_last_of('\n') + 1));
-    return {};
-  } catch (const SQLite::Exception& error) {
-    const auto code = error.getErrorCode() & 0xff;
-    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) return fmt::format("is damaged ({})", error.what());
-    throw;
-  }
-}
-
-// The column as an ALTER TABLE of `table` adds it; nothing when that cannot make it as the schema does.
-std::optional<std::string> addedColumn(SQLite::Database& schema, const std::string& table,
-                                       const SQLite::Statement& column) {
-  const auto name = column.getColumn("name").getString();
-  if (column.getColumn("pk").getInt() > 0) return {};
-  SQLite::Statement unique(
-      schema,
-      "SELECT count(*) FROM pragma_index_list(?1) AS list, pragma_index_info(list.name) AS part "
-      "WHERE list.origin = 'u' AND part.name = ?2");
-  unique.bind(1, table);
-  unique.bind(2, name);
-  if (unique.executeStep() && unique.getColumn(0).getInt() > 0) return {};
-
-  auto definition = fmt::format("\"{}\" {}", name, column.getColumn("type").getString());
-  if (column.getColumn("notnull").getInt()) definition += " NOT NULL";
-  if (!column.getColumn("dflt_value").isNull())
-    definition += " DEFAULT " + column.getColumn("dflt_value").getString();
-  SQLite::Statement reference(
-      schema,
-      "SELECT key.\"table\", key.\"to\", on_delete, on_update, "
-      "(SELECT count(*) FROM pragma_foreign_key_list(?1) AS other WHERE other.id = key.id) "
-      "FROM pragma_foreign_key_list(?1) AS key WHERE key.\"from\" = ?2");
-  reference.bind(1, table);
-  reference.bind(2, name);
-  if (reference.executeStep()) {
-    // A key of several columns belongs to the table, not to one column.
-    if (reference.getColumn(4).getInt() > 1) return {};
-    definition += fmt::format(" REFERENCES \"{}\"", reference.getColumn(0).getString());
-    if (!reference.getColumn(1).isNull())
-      definition += fmt::format(" (\"{}\")", reference.getColumn(1).getString());
-    for (const auto& [when, at] : {std::pair{"DELETE", 2}, std::pair{"UPDATE", 3}}) {
-      const auto action = reference.getColumn(at).getString();
-      if (action != "NO ACTION") definition += fmt::format(" ON {} {}", when, action);
-    }
-  }
-  return fmt::format("ALTER TABLE \"{}\" ADD COLUMN {}", table, definition);
-}
-
-// Runs what adds `what` to the world; the reason when SQLite refuses it.
-std::optional<std::string> add(SQLite::Database& world, const std::string& sql, const std::string& what) {
-  try {
-    world.exec(sql);
-    return {};
-  } catch (const SQLite::Exception& error) {
-    if ((error.getErrorCode() & 0xff) != SQLITE_ERROR) throw;
-    return fmt::format("lacks {}, which cannot be added ({})", what, error.what());
-  }
-}
-
-// Adds what a world lacks of the schema; the reason when something cannot be added.
-std::optional<std::string> addWhatIsLacking(SQLite::Database& world, SQLite::Database& schema) {
-  const auto present = texts(world, "SELECT name FROM sqlite_master");
-  // The tables, or else the indexes and views, of the schema that the world lacks.
-  const auto lacking = [&](bool tables) {
-    SQLite::Statement objects(
-        schema,
-        "SELECT type, name, sql FROM sqlite_master WHERE substr(name, 1, 7) != 'sqlite_' "
-        "AND (type = 'table') = ? ORDER BY rowid");
-    objects.bind(1, tables ? 1 : 0);
-    std::vector<std::array<std::string, 3>> found;
-    while (objects.executeStep()) {
-      if (contains(present, objects.getColumn(1).getString())) continue;
-      found.push_back({objects.getColumn(0).getString(), objects.getColumn(1).getString(),
-                       objects.getColumn(2).getString()});
-    }
-    return found;
-  };
-
-  for (const auto& [type, name, sql] : lacking(true)) {
-    if (auto cannot = add(world, sql, fmt::format("the table {}", name))) return cannot;
-  }
-  // Then the columns, which the indexes and views may need.
-  for (const auto& table : tablesOf(schema)) {
-    const auto columns = texts(world, "SELECT name FROM pragma_table_info(?)", table);
-    SQLite::Statement wanted(schema,
-                             "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)");
-    wanted.bind(1, table);
-    while (wanted.executeStep()) {
-      const auto name = wanted.getColumn(0).getString();
-      if (contains(columns, name)) continue;
-      const auto what = fmt::format("the column {} of {}", name, table);
-      const auto statement = addedColumn(schema, table, wanted);
-      if (!statement) return fmt::format("lacks {}, which cannot be added", what);
-      if (auto cannot = add(world, *statement, what)) return cannot;
-    }
-  }
-  for (const auto& [type, name, sql] : lacking(false)) {
-    if (auto cannot = add(world, sql, fmt::format("the {} {}", type, name))) return cannot;
-  }
-  return {};
-}
-
-// Brings a world of an earlier version up to this one, all or nothing, and gives the reason when it cannot
-// be; a world with none of the app's tables is another program's. An empty one is left for the schema.
-std::optional<std::string> upgrade(const fs::path& file, SQLite::Database& world) {
-  // Also read here, for what a journal holds beyond the header.
-  refuseANewer(file, world.execAndGet("PRAGMA user_version").getInt());
-  const auto tables = tablesOf(world);
-  if (tables.empty()) return {};
-  SQLite::Database schema(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-  schema.exec(kSchema);
-  if (std::ranges::none_of(tablesOf(schema), [&](const auto& table) { return contains(tables, table); }))
-    return "holds none of the app's tables";
-
-  SQLite::Transaction transaction(world);
-  for (const auto step : kSteps) {
-    switch (step) {
-      case Step::AddWhatIsLacking:
-        if (auto cannot = addWhatIsLacking(world, schema)) return cannot;
-        break;
-    }
-  }
-  if (world.execAndGet("PRAGMA user_version").getInt() != kSchemaVersion)
-    world.exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
-  transaction.commit();
-  return {};
-}
-
 // Whether this process may, as it opens files: by its effective ids and capabilities.
 bool may(const fs::path& path, int what) {
   return faccessat(AT_FDCWD, path.c_str(), what, AT_EACCESS) == 0;
@@ -236,11 +62,42 @@ std::string whyItCannotBeOpened(const fs::path& file, const SQLite::Exception& e
   return "cannot be opened";
 }
 
+// The world file held for one app, by the file itself rather than by its name: two data folders may hold
+// one file under two names, each with a journal of its own beside it, where each app's writes would undo
+// the other's. Released as the process ends, however it ends. Only a regular file is held: SQLite names
+// what is wrong with another.
+class Hold {
+ public:
+  explicit Hold(const fs::path& file)
+      : descriptor_(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
+    struct stat status {};
+    if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) return;
+    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+    const auto reason = errno == EWOULDBLOCK
+                            ? fmt::format(
+                                  "is in use by another app, here or under another name "
+                                  "(a hard link gives one file two names)")
+                            : fmt::format("cannot be held for this app ({})", std::strerror(errno));
+    ::close(descriptor_);
+    throw std::runtime_error(fmt::format("{} {}; it was left as it is", file.string(), reason));
+  }
+  ~Hold() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+
+ private:
+  int descriptor_;
+};
+
 }  // namespace
 
 struct Database::Connection {
+  // SQLite makes the file as it opens it, and reads or writes nothing before it is held.
   explicit Connection(const fs::path& path)
       : file(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+    hold.emplace(path);
     file.setBusyTimeout(kBusyMilliseconds);
   }
 
@@ -252,6 +109,8 @@ struct Database::Connection {
     return statement;
   }
 
+  // Released after SQLite has closed the file: closing another descriptor of it would drop SQLite's locks.
+  std::optional<Hold> hold;
   SQLite::Database file;
   std::map<const char*, SQLite::Statement> prepared;
 };
@@ -268,16 +127,14 @@ Database::Database(const fs::path& file, const std::function<void(Database&)>& p
 
 void Database::open(const fs::path& file, const std::function<void(Database&)>& populate,
                     const std::function<void(std::string_view)>& log) {
-  if (const auto version = versionInTheHeader(file)) refuseANewer(file, *version);
+  if (const auto version = storedVersion(file)) refuseAnUnknownVersion(file, *version);
   connection_ = std::make_unique<Connection>(file);
   // SQLite falls back to reading alone, which would fail only at the first change.
   if (sqlite3_db_readonly(connection_->file.getHandle(), "main") == 1) {
     throw std::runtime_error(fmt::format("{} may not be written ({})", file.string(),
                                          may(file, W_OK) ? "read-only" : std::strerror(errno)));
   }
-  auto damage = damageOf(connection_->file);
-  if (!damage) damage = upgrade(file, connection_->file);
-  if (damage) {
+  if (const auto damage = bringUpToDate(file, connection_->file, log)) {
     // Closed first, so that SQLite has done with its journal; whatever of it remains goes along.
     connection_.reset();
     const auto aside = setAside(file, {"-wal", "-shm", "-journal"});

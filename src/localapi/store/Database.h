@@ -18,11 +18,13 @@ class Database {
   using Arguments = std::initializer_list<Value>;
 
   // A new file gets its tables and is handed to `populate`, all in one transaction. A file of an earlier
-  // version, or one that lacks some of the tables and columns, is brought up to date in place (see
-  // Schema.h), in one transaction. A file that is not a database, whose pages are damaged, or that lacks
-  // what cannot be added, is set aside with its journal, and a line to `log` says where; a new file takes its
-  // place. A file of a later version is left as it is, and that throws; so does any other failure to open
-  // it, with a message that names the file and what is wrong with it.
+  // version, or one that lacks some of the tables and columns, is brought up to date in place, and one whose
+  // damage lies only in indexes is mended (see Upgrade.h). A file that is not a database, whose tables are
+  // damaged, that holds none of the app's tables, or that lacks what cannot be added, is set aside with its
+  // journal, and a line to `log` says where; a new file takes its place. The file is this object's alone,
+  // by whatever name another opens it. A file of a version that the app does not know is left as it is,
+  // and that throws; so does any other failure to open it, with a message that names the file and what is
+  // wrong with it.
   Database(const std::filesystem::path& file, const std::function<void(Database&)>& populate,
            const std::function<void(std::string_view line)>& log);
   ~Database();

@@ -1,20 +1,21 @@
 #pragma once
 
+#include <array>
+
 namespace vexa::localapi {
 
 // The version of kSchema, which a world carries as its user_version. A world without one is of version 1.
 inline constexpr int kSchemaVersion = 1;
 
-// What brings a world of an earlier version, or one that lacks part of kSchema, up to it: each step in order,
-// all in one transaction with setting the version. A world whose version is above kSchemaVersion is left
-// alone.
-enum class Step {
-  // The tables, views and indexes that it lacks, and the columns that its tables lack, each as kSchema makes
-  // it; an added column takes its default, or NULL. A column that cannot be added so, such as one that is
-  // NOT NULL with no default, makes the world another program's.
-  AddWhatIsLacking,
+// A change of the schema: what brings a world of the version before it up to `version`. The steps run in
+// order, each only on a world of an earlier version, all in one transaction with setting the version. Then
+// a world of any version gets what it lacks of kSchema (see Upgrade.h). Version 1 is the first, so no step
+// is needed yet.
+struct Step {
+  int version;
+  const char* sql;
 };
-inline constexpr Step kSteps[] = {Step::AddWhatIsLacking};
+inline constexpr std::array<Step, 0> kSteps{};
 
 // Times are seconds since 1970. Pictures and clips are kept by id, never by address.
 inline constexpr const char* kSchema = R"sql(

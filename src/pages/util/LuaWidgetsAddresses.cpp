@@ -151,7 +151,7 @@ std::string LuaWidgets::urlWithName(std::string_view targetFileName, const Table
   }
   for (const auto& [key, value] : tables::entriesOf(urlParam)) {
     // A converted table's source stays in the app.
-    if (!key.isText() || !isSourceKey(key.text())) appendQuery(address, key.toText(), value);
+    if (!isTableSourceKey(key)) appendQuery(address, key.toText(), value);
   }
   return address;
 }

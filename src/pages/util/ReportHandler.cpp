@@ -12,7 +12,7 @@ std::string ReportHandler::reportUrlString(std::string_view reportType, const Ta
   auto address = fmt::format("{}?business={}&_bid=1001111", context_.settings.sharedReportUrl, reportType);
   for (const auto& [key, value] : tables::entriesOf(params)) {
     // A converted table's source stays in the app.
-    if (key.isText() && isSourceKey(key.text())) continue;
+    if (isTableSourceKey(key)) continue;
     address += strings::append("&", key, "=", strings::urlEncode(value.toText()));
   }
   return address;

@@ -55,6 +55,31 @@ void MappedChunk::push(lua_State* L, std::string_view chunkName, lua_Debug* runn
   string_.push(L);
 }
 
+std::string_view RunningChunk::name(lua_State* L, lua_Debug& running) {
+  lua_getinfo(L, "f", &running);
+  const void* function = lua_topointer(L, -1);
+  if (function == recent_[1].function) std::swap(recent_[0], recent_[1]);
+  if (function == recent_[0].function) {
+    lua_pop(L, 1);
+    return recent_[0].name;
+  }
+
+  if (!keeper_) {
+    lua_createtable(L, 2, 0);
+    keeper_ = lua::popReference(L);
+  }
+  std::swap(recent_[0], recent_[1]);
+  auto& known = recent_[0];
+  keeper_.push(L);
+  lua_insert(L, -2);
+  lua_rawseti(L, -2, known.slot);
+  lua_pop(L, 1);
+  lua_getinfo(L, "S", &running);
+  known.function = function;
+  known.name = {running.source, running.srclen};
+  return known.name;
+}
+
 void Step::begin(lua_State* L, int depth) {
   thread = L;
   lua_pushthread(L);

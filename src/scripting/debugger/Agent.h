@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -51,6 +52,26 @@ class MappedChunk {
   lua::Reference keeper_;        // the function in this weak table lives.
 };
 
+// The chunk name of the function that runs a line. Lua makes a short form of the name each time it is asked,
+// and for a name without a newline, like the whole text of a one-line chunk, reads all of it; so Lua is asked
+// only when another function runs than the last two, which a call and its caller take turns as. Those two
+// are kept alive, so that no other takes the place of one unseen: a look into a weak table on every line
+// would cost more than Lua's answer for a short name.
+class RunningChunk {
+ public:
+  std::string_view name(lua_State* L, lua_Debug& running);
+
+ private:
+  struct Known {
+    int slot;  // In `keeper_`.
+    const void* function = nullptr;
+    std::string_view name;  // Lies in the function's chunk.
+  };
+
+  std::array<Known, 2> recent_{Known{1}, Known{2}};  // The latest first.
+  lua::Reference keeper_;
+};
+
 // The state of one loaded `torvix` module, which the hook, the command loop and the console share. The
 // settings stay in the module's table, where the host changes them.
 struct Agent {
@@ -100,7 +121,9 @@ struct Agent {
   std::vector<lua::Reference> watches;  // A removed one stays, empty, so that indexes hold.
   std::shared_ptr<Connection> server;
   std::shared_ptr<CommandLoop> debugger_loop;
-  mutable MappedChunk mappedChunk;  // Only a cache.
+  // Only caches.
+  mutable MappedChunk mappedChunk;
+  RunningChunk runningChunk;
   lua::Reference lasthost;
   lua::Reference lastport;
 

@@ -83,16 +83,12 @@ Outcome visitLine(lua_State* L, Agent& agent, const Position& position) {
   return outcome;
 }
 
-std::string_view chunkName(lua_State* L, lua_Debug& event) {
-  lua_getinfo(L, "S", &event);
-  return {event.source, event.srclen};
-}
-
 // `mapped` is the line that the host's map gave, when it was asked already.
 Outcome onLine(lua_State* L, Agent& agent, lua_Debug& event, std::optional<Line> mapped) {
   copySettings(L, agent);
+  const auto chunk = [&] { return agent.runningChunk.name(L, event); };
   const auto line = mapped            ? mapped
-                    : agent.mapsLines ? agent.mapLine(L, event.currentline, chunkName(L, event), &event)
+                    : agent.mapsLines ? agent.mapLine(L, event.currentline, chunk(), &event)
                                       : event.currentline;
   if (!line || !agent.inSession()) return Outcome::RunOn;
   if (!wantsEveryLine(agent) && !agent.breakpoints.anyAt(*line) && !is_pending(L, agent)) {
@@ -101,7 +97,7 @@ Outcome onLine(lua_State* L, Agent& agent, lua_Debug& event, std::optional<Line>
   }
 
   agent.lookAtNextLine();
-  const Position position{agent.files.enter(chunkName(L, event)), *line};
+  const Position position{agent.files.enter(chunk()), *line};
   // The name that is reserved for the debugger's own scripts.
   if (position.file == "debug.lua" || position.file == "debug") return Outcome::RunOn;
   return visitLine(L, agent, position);
@@ -157,7 +153,7 @@ void filterMappedLine(lua_State* L, Agent& agent, lua_Debug& event) {
   if (ignores(L, agent)) return;
   const auto line = [&] {
     const InDebugger inside(agent);
-    return agent.mapLine(L, event.currentline, chunkName(L, event), &event);
+    return agent.mapLine(L, event.currentline, agent.runningChunk.name(L, event), &event);
   }();
   if (!line || !agent.inSession()) return;
   if (!agent.server->is_pending() && !agent.breakpoints.anyAt(*line)) {

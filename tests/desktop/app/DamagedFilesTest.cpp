@@ -6,6 +6,7 @@
 #include "../support/DesktopTest.h"
 #include "desktop/services/Disk.h"
 #include "host/navigation/Window.h"
+#include "localapi/store/Schema.h"
 #include "support/drive/Driver.h"
 #include "support/files/HeldToPermissions.h"
 
@@ -17,6 +18,7 @@ using testing::AllOf;
 using testing::Each;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 constexpr size_t kPage = 4096;
 
@@ -25,6 +27,30 @@ std::string noise(size_t size) {
   std::string bytes(size, '\0');
   for (auto& byte : bytes) byte = static_cast<char>(random());
   return bytes;
+}
+
+void change(const fs::path& world, const std::string& sql) {
+  SQLite::Database(world.string(), SQLite::OPEN_READWRITE).exec("PRAGMA foreign_keys = OFF; " + sql);
+}
+
+// Drops every table and view of the app, and then runs `sql`.
+void leaveNoTable(const fs::path& world, const std::string& sql) {
+  SQLite::Database file(world.string(), SQLite::OPEN_READWRITE);
+  SQLite::Statement objects(file,
+                            "SELECT type, name FROM sqlite_master WHERE type IN ('table', 'view') "
+                            "AND name NOT LIKE 'sqlite%'");
+  std::string drops;
+  while (objects.executeStep())
+    drops += fmt::format("DROP {} {}; ", objects.getColumn(0).getString(), objects.getColumn(1).getString());
+  file.exec("PRAGMA foreign_keys = OFF; " + drops + sql);
+}
+
+// The table made again with its columns and rows alone, as CREATE TABLE ... AS makes it.
+void rebuild(const fs::path& world, const std::string& table) {
+  change(world, fmt::format(
+                    "PRAGMA legacy_alter_table = ON; CREATE TABLE kept AS SELECT * FROM {0}; DROP TABLE {0}; "
+                    "ALTER TABLE kept RENAME TO {0}",
+                    table));
 }
 
 // The ways in which a stored world comes to be unreadable.
@@ -47,6 +73,18 @@ const std::pair<const char*, std::function<void(const fs::path&)>> kDamages[] = 
        bytes.replace((page - 1) * kPage, kPage, noise(kPage));
        writeFile(world, bytes);
      }},
+    // What is left when the app's tables are gone.
+    {"only the sequence table", [](const fs::path& world) { leaveNoTable(world, ""); }},
+    {"only statistics", [](const fs::path& world) { leaveNoTable(world, "ANALYZE"); }},
+    {"only a view",
+     [](const fs::path& world) { leaveNoTable(world, "CREATE VIEW people AS SELECT 1 AS id"); }},
+    // Objects of another kind under the app's names, and keys that the app's cannot link to.
+    {"a view in place of a table",
+     [](const fs::path& world) {
+       change(world, "DROP TABLE shares; CREATE VIEW shares AS SELECT 1 AS user, 2 AS time");
+     }},
+    {"ids apart from the rows'", [](const fs::path& world) { rebuild(world, "users"); }},
+    {"a table that lost its key", [](const fs::path& world) { rebuild(world, "avatars"); }},
 };
 
 // Worlds of this app that another version of it, or a person with a database tool, could leave: each keeps
@@ -58,6 +96,9 @@ const std::pair<const char*, const char*> kOtherShapes[] = {
     {"a table and an index dropped, of no version",
      "DROP TABLE shares; DROP INDEX comments_by_post; PRAGMA user_version = 0"},
     {"another program's table beside", "CREATE TABLE notes (text TEXT)"},
+    // SQLite reads names in any case.
+    {"a column named in capitals", "ALTER TABLE users RENAME COLUMN sign TO Sign"},
+    {"a table named in capitals", "ALTER TABLE shares RENAME TO kept; ALTER TABLE kept RENAME TO Shares"},
     {"a column with a key dropped",
      "CREATE TABLE kept AS SELECT id, user, actor, type, comment, picture, time FROM notices; DROP TABLE "
      "notices; "
@@ -149,32 +190,123 @@ TEST_F(DamagedFiles, AWorldOfAnotherShapeButTheAppsIsBroughtUpToDateWithItsRowsA
     EXPECT_THAT(namesIn(folder / "server"), Each(Not(HasSubstr("corrupt"))));
 
     SQLite::Database file(world.string(), SQLite::OPEN_READWRITE);
-    EXPECT_EQ(file.execAndGet("PRAGMA user_version").getInt(), 1);
+    EXPECT_EQ(file.execAndGet("PRAGMA user_version").getInt(), localapi::kSchemaVersion);
     EXPECT_EQ(file.execAndGet("SELECT asked_for_sex FROM users WHERE id = 10001").getInt(), 0);
     EXPECT_EQ(
-        file.execAndGet("SELECT count(*) FROM sqlite_master WHERE name IN ('shares', 'comments_by_post')")
+        file.execAndGet(
+                "SELECT count(*) FROM sqlite_master WHERE lower(name) IN ('shares', 'comments_by_post')")
             .getInt(),
         2);
     EXPECT_EQ(file.execAndGet("SELECT \"table\" || ' ' || on_delete FROM pragma_foreign_key_list('notices') "
                               "WHERE \"from\" = 'post'")
                   .getString(),
               "posts CASCADE");
+    // Rows are read by column name, spelt as the schema spells it.
+    EXPECT_EQ(file.execAndGet("SELECT count(*) FROM pragma_table_info('users') WHERE name = 'sign'").getInt(),
+              1);
     file.exec("DROP TABLE IF EXISTS notes");
   }
 }
 
-TEST_F(DamagedFiles, AWorldOfALaterVersionIsLeftAsItIsAndTheAppStops) {
+TEST_F(DamagedFiles, AWorldWhoseOnlyDamageIsInAnIndexKeepsEveryRowAndItsSession) {
   const auto world = folder / "server/world.sqlite";
   EXPECT_TRUE(holds(*startApp().first, "signin 10001 local"));
-  SQLite::Database(world.string(), SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 2");
-  const auto before = readFile(world);
-  const auto files = namesIn(folder / "server");
+  const auto everyRow = [&] {
+    SQLite::Database file(world.string());
+    return file.execAndGet("SELECT group_concat(id || ' ' || post || ' ' || text, char(10)) FROM comments")
+        .getString();
+  };
+  const auto rows = everyRow();
+  {
+    // Half of the index's first page.
+    SQLite::Database file(world.string());
+    const auto page =
+        file.execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'comments_by_post'").getInt64();
+    auto bytes = readFile(world).value();
+    bytes.replace((page - 1) * kPage, kPage / 2, noise(kPage / 2));
+    writeFile(world, bytes);
+  }
+  EXPECT_NE(SQLite::Database(world.string()).execAndGet("PRAGMA quick_check").getString(), "ok");
 
-  EXPECT_EQ(refusal(), world.string() +
-                           " is a world of version 2, and this app knows versions up to 1; it was "
-                           "left as it is");
-  EXPECT_TRUE(readFile(world) == before);
-  EXPECT_EQ(namesIn(folder / "server"), files);
+  for (int start = 0; start < 2; ++start) {
+    const auto [app, log] = startApp();
+    // Mended at the first start, with a line that says so.
+    EXPECT_EQ(log.find(world.string() + " is damaged") != std::string::npos, start == 0) << log;
+    EXPECT_TRUE(app->app().phone().services.session.isSignedIn()) << log;
+    for (const auto* command : {"start", "tap 我的", "see 林小满"})
+      EXPECT_TRUE(holds(*app, command)) << command;
+  }
+  EXPECT_THAT(namesIn(folder / "server"), Each(Not(HasSubstr("corrupt"))));
+  EXPECT_EQ(everyRow(), rows);
+  EXPECT_EQ(SQLite::Database(world.string()).execAndGet("PRAGMA integrity_check").getString(), "ok");
+}
+
+TEST_F(DamagedFiles, AWorldOfAVersionThatTheAppDoesNotKnowIsLeftAsItIsAndTheAppStops) {
+  const auto world = folder / "server/world.sqlite";
+  const auto wal = folder / "server/world.sqlite-wal";
+  EXPECT_TRUE(holds(*startApp().first, "signin 10001 local"));
+  // The version as another app or a person left it, in the header or only in the journal beside it, as an
+  // app that was killed leaves it. The header holds it as a signed number of 32 bits.
+  const std::pair<uint32_t, bool> versions[] = {{localapi::kSchemaVersion + 1, false},
+                                                {localapi::kSchemaVersion + 1, true},
+                                                {0xffffffff, false},
+                                                {0x80000000, false}};
+  for (const auto& [version, inTheJournal] : versions) {
+    const auto stored = static_cast<int32_t>(version);
+    SCOPED_TRACE(fmt::format("{}{}", stored, inTheJournal ? " in the journal" : ""));
+    std::optional<std::string> journal;
+    if (inTheJournal) {
+      SQLite::Database file(world.string(), SQLite::OPEN_READWRITE);
+      file.exec(fmt::format("PRAGMA wal_autocheckpoint = 0; PRAGMA user_version = {}", stored));
+      journal = readFile(wal);
+      file.exec(fmt::format("PRAGMA user_version = {}; PRAGMA wal_checkpoint", localapi::kSchemaVersion));
+    } else {
+      auto bytes = readFile(world).value();
+      for (int at = 0; at < 4; ++at) bytes[60 + at] = static_cast<char>(version >> (24 - 8 * at));
+      writeFile(world, bytes);
+    }
+    if (journal) writeFile(wal, *journal);
+    const auto before = readFile(world);
+    const auto files = namesIn(folder / "server");
+
+    EXPECT_EQ(refusal(),
+              fmt::format("{} is a world of version {}, and this app knows versions up to {}; it was "
+                          "left as it is",
+                          world.string(), stored, localapi::kSchemaVersion));
+    EXPECT_TRUE(readFile(world) == before);
+    EXPECT_TRUE(!journal || readFile(wal) == journal);
+    EXPECT_EQ(namesIn(folder / "server"), files);
+
+    fs::remove(wal);
+    SQLite::Database(world.string(), SQLite::OPEN_READWRITE)
+        .exec(fmt::format("PRAGMA user_version = {}", localapi::kSchemaVersion));
+    EXPECT_TRUE(holds(*startApp().first, "signin 10001 local"));
+  }
+}
+
+TEST_F(DamagedFiles, AWorldThatAnotherDataFolderHoldsTooIsOneAppsAtATime) {
+  const auto world = folder / "server/world.sqlite";
+  EXPECT_TRUE(holds(*startApp().first, "signin 10001 local"));
+  const QTemporaryDir other;
+  const fs::path otherFolder = other.path().toStdString();
+  fs::create_directories(otherFolder / "server");
+  const auto linked = otherFolder / "server/world.sqlite";
+  using Link = void (*)(const fs::path&, const fs::path&);
+  for (const Link link : {Link{fs::create_hard_link}, Link{fs::create_symlink}}) {
+    fs::remove(linked);
+    link(world, linked);
+    {
+      const auto [app, log] = startApp();
+      try {
+        test::Driver(Flags{.dataFolder = otherFolder});
+        ADD_FAILURE() << "the second app started";
+      } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), StartsWith(linked.string() + " is in use by another app"));
+      }
+      EXPECT_TRUE(holds(*app, "signin 10001 local"));
+    }
+    const test::Driver second(Flags{.dataFolder = otherFolder});
+  }
 }
 
 TEST_F(DamagedFiles, AStoredUserThatCannotBeReadSetsTheSessionAsideWithAMessage) {

@@ -14,6 +14,7 @@ tap nothing
 drag 1,2
 type text
 signin 10001 s3cret-session
+open nosuch/NoSuchPage.lua
 open login/ModifySignPage.lua?gotoType=1
 type 你好
 type  世界
@@ -33,7 +34,9 @@ expected=(
   '{"ok":false,"error":"tap: \"nothing\" is not on the screen"}'
   '{"ok":false,"error":"drag: expected X,Y"}'
   '{"ok":false,"error":"type: no field has the focus"}'
-  '{"ok":true}' '{"ok":true}' '{"ok":true}' '{"ok":true}' '{"ok":true}' '{"ok":true}' '{"ok":true}'
+  '{"ok":true}'
+  '{"ok":false,"error":"open: no page nosuch/NoSuchPage.lua"}'
+  '{"ok":true}' '{"ok":true}' '{"ok":true}' '{"ok":true}' '{"ok":true}' '{"ok":true}'
   '{"ok":true,"value":null}'
   'ModifySignPage.lua'
   '{"ok":true}'

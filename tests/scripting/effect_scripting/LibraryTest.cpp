@@ -74,6 +74,11 @@ TEST_F(Strings, EscapeInOnePass) {
     gives("true|0", string.urlencode(true))
     gives("a b+\n你%4g%4", ("a+b%2b%0D%0A%E4%BD%A0%4g%4"):urldecode())
     gives("3|2|2|2", ("ab你"):utf8len(), ("a\xE4"):utf8len(), ("\x80\xBF"):utf8len(), ("\xFF123456"):utf8len())
+  )lua");
+}
+
+TEST_F(Strings, GroupNumbersByThousands) {
+  runChecks(state, R"lua(
     local grouped = string.formatnumberthousands
     gives("1,234,567|-123,456.7891|999|4,096", grouped(1234567), grouped(-123456.7891), grouped(999), grouped("0x1000"))
     -- A whole float, such as the engine computes, reads as its integer; one beyond the integers stays a float.

@@ -100,8 +100,11 @@ void Driver::open(Arguments& arguments) {
   const auto parameters = arguments.json();
   if (!parameters.isMap()) throw std::invalid_argument("expected a JSON object");
   auto& navigator = phone().navigator;
-  navigator.open(phone().registry.screens.contains(address) ? Goto{address, parameters.map()}.toString()
-                                                            : navigator.gotoPage(address, parameters.map()));
+  const auto gotoString = phone().registry.screens.contains(address)
+                              ? Goto{address, parameters.map()}.toString()
+                              : navigator.gotoPage(address, parameters.map());
+  if (!navigator.knows(gotoString)) throw std::invalid_argument(fmt::format("no page {}", address));
+  navigator.open(gotoString);
 }
 
 void Driver::tap(Arguments& arguments) {
@@ -149,6 +152,7 @@ void Driver::monkey(Arguments& arguments) {
   const auto count = static_cast<int64_t>(arguments.number("a count"));
   failures_.clear();
   for (int64_t step = 1; step <= count; ++step) {
+    app_.stopIfAsked();
     const auto action = monkey.step();
     if (!failures_.empty())
       throw std::runtime_error(fmt::format("step {} ({}): {}", step, action, failures_[0]));

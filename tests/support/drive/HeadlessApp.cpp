@@ -30,12 +30,17 @@ void HeadlessApp::finishWork() {
 void HeadlessApp::wait(double seconds) {
   finishWork();
   while (seconds > 0) {
+    stopIfAsked();
     const double untilTick = phone().clock.untilNextTick().value_or(seconds);
     const double step = std::min(seconds, std::max(untilTick, kShortestStep));
     runClock(phone(), step);
     finishWork();
     seconds -= step;
   }
+}
+
+void HeadlessApp::stopIfAsked() const {
+  if (stopAsked && stopAsked()) throw Stopped();
 }
 
 const desktop::Frame& HeadlessApp::paint() {

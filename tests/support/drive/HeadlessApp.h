@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <functional>
+#include <stdexcept>
 
 #include "desktop/app/App.h"
 
@@ -19,6 +21,11 @@ class HeadlessApp {
   void finishWork();
   // Runs the clock, finishing the work that timers start as it goes.
   void wait(double seconds);
+
+  // Asked between the steps of a wait, and by whoever runs a long task; once it says so, that task throws
+  // `Stopped` at its next step.
+  std::function<bool()> stopAsked;
+  void stopIfAsked() const;
   const desktop::Frame& paint();
 
  private:
@@ -27,6 +34,10 @@ class HeadlessApp {
   std::optional<QTemporaryDir> temporaryFolder_;
   desktop::App app_;
   desktop::Frame frame_;
+};
+
+struct Stopped : std::runtime_error {
+  Stopped() : std::runtime_error("stopped by a signal") {}
 };
 
 // Lets a QGuiApplication start without a display, and keeps it from the display that there may be.

@@ -14,20 +14,41 @@ namespace {
 
 int raised = -1;
 volatile std::sig_atomic_t stoppedBy = 0;
+constexpr int kStopping[] = {SIGINT, SIGTERM};
+bool handled[std::size(kStopping)] = {};
 
-// A signal handler may do little more than write to a descriptor. SIGINT and SIGTERM end the reading of
-// commands, so that the app, and the temporary folder it may have, go as at the end of the input. A signal
-// that the caller has us ignore, as a shell does SIGINT for what it starts in the background, stays ignored.
+void stop(int number) {
+  const int saved = errno;
+  if (stoppedBy == 0) {
+    stoppedBy = number;
+    // A second signal ends the process at once.
+    struct sigaction byDefault = {};
+    byDefault.sa_handler = SIG_DFL;
+    for (size_t index = 0; index < std::size(kStopping); ++index) {
+      if (handled[index]) sigaction(kStopping[index], &byDefault, nullptr);
+    }
+  }
+  eventfd_write(raised, 1);
+  errno = saved;
+}
+
+// A signal handler may do little more than write to a descriptor and set a flag. SIGINT and SIGTERM end the
+// reading of commands, and a long command at its next step, so that the app, and the temporary folder it may
+// have, go as at the end of the input. A signal that the caller has us ignore, as a shell does SIGINT for
+// what it starts in the background, stays ignored.
 void stopOnSignals() {
   raised = eventfd(0, EFD_CLOEXEC);
-  for (const int number : {SIGINT, SIGTERM}) {
+  for (size_t index = 0; index < std::size(kStopping); ++index) {
     struct sigaction given = {};
-    sigaction(number, nullptr, &given);
+    sigaction(kStopping[index], nullptr, &given);
     if (given.sa_handler == SIG_IGN) continue;
-    std::signal(number, [](int number) {
-      stoppedBy = number;
-      eventfd_write(raised, 1);
-    });
+    struct sigaction ours = {};
+    ours.sa_handler = stop;
+    ours.sa_flags = SA_RESTART;
+    sigemptyset(&ours.sa_mask);
+    for (const int number : kStopping) sigaddset(&ours.sa_mask, number);
+    handled[index] = true;
+    sigaction(kStopping[index], &ours, nullptr);
   }
 }
 
@@ -93,6 +114,7 @@ int run(const vexa::desktop::Flags& flags, char** argv) {
   const QGuiApplication application(onlyTheName, argv);
   try {
     vexa::test::Driver driver(flags);
+    driver.app().stopAsked = [] { return stoppedBy != 0; };
     return answerCommands(driver);
   } catch (const std::exception& error) {
     std::cerr << "vexa-drive: " << error.what() << '\n';
