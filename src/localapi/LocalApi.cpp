@@ -4,7 +4,7 @@
 
 #include "localapi/api/Api.h"
 #include "localapi/content/ContentHost.h"
-#include "localapi/store/Places.h"
+#include "localapi/store/Folders.h"
 
 namespace vexa::localapi {
 namespace {

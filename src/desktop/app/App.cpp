@@ -10,7 +10,7 @@
 #include "desktop/screens/HostScreens.h"
 #include "desktop/screens/SmsBanner.h"
 #include "localapi/LocalApi.h"
-#include "localapi/store/Places.h"
+#include "localapi/store/Folders.h"
 #include "pages/catalog/Pages.h"
 
 namespace vexa::desktop {

@@ -5,7 +5,7 @@
 
 #include "desktop/services/Background.h"
 #include "desktop/services/Disk.h"
-#include "localapi/store/Places.h"
+#include "localapi/store/Folders.h"
 
 namespace vexa::desktop {
 namespace {

@@ -1,4 +1,4 @@
-#include "localapi/store/Places.h"
+#include "localapi/store/Folders.h"
 
 #include <cerrno>
 #include <cstring>
