@@ -194,8 +194,7 @@ TEST_F(Gate, EachBadFramingGetsOneAnswerAndAClose) {
       {post + "Content-Encoding: gzip\r\n" + sized + "\r\n" + oneTap, "415", 1},
       // A range that cannot be served, and the gate before it.
       {"GET /samples/photo/1.jpg HTTP/1.1\r\n" + own + "Range: bytes=999999999-\r\n\r\n", "416", 1},
-      {fmt::format("GET /samples/photo/1.jpg HTTP/1.1\r\nHost: {}\r\nRange: bytes=999999999-\r\n\r\n",
-                   host()),
+      {fmt::format("GET /samples/photo/1.jpg HTTP/1.1\r\nHost: {}\r\nRange: bytes=abc\r\n\r\n", host()),
        "403", 1},
       // A form that is not framed as one.
       {post + "Content-Type: multipart/form-data; boundary=x\r\n" + sized + "\r\n" + oneTap, "400", 1},
