@@ -162,6 +162,7 @@ TEST_F(Gate, EachBadFramingGetsOneAnswerAndAClose) {
       {"get / HTTP/1.1\r\n" + own + "\r\n", "400", 1},
       {"GET /web/help.html HTTP/1.1 x\r\n" + own + "\r\n", "400", 1},
       {"GET /web/help.html\r\n" + own + "\r\n", "400", 1},
+      {"GET /web/help.html HTTP/1.1\n" + own + "\r\n", "400", 1},
       {post + sized + sized + "\r\n" + oneTap, "400", 1},
       {post + "Content-Length: +" + sized.substr(16) + "\r\n" + oneTap, "400", 1},
       {post + "Content-Length: 1e2\r\n\r\n" + oneTap, "400", 1},
