@@ -65,10 +65,6 @@ size_t mostConnections() {
   return std::clamp<size_t>(files.rlim_cur / 4, 16, kMostConnections);
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  return beast::iequals(a, b);
-}
-
 // The path of a request's target, its query left out and its escapes decoded.
 std::string pathOf(std::string_view target) {
   target = target.substr(0, target.find('?'));
@@ -133,7 +129,7 @@ int refusalOf(const beast::error_code& error, std::string_view head) {
       const auto line = head.substr(0, head.find("\r\n"));
       head.remove_prefix(std::min(line.size() + 2, head.size()));
       const auto colon = line.find(':');
-      if (colon == std::string_view::npos || !equalsIgnoringCase(line.substr(0, colon), "content-length"))
+      if (colon == std::string_view::npos || !beast::iequals(line.substr(0, colon), "content-length"))
         continue;
       ++lengths;
       digits = line.substr(colon + 1);
@@ -346,7 +342,7 @@ class HttpServer::Engine::Connection : public std::enable_shared_from_this<Conne
     const auto target = request.target();
     if (request.method() == http::verb::unknown) return refuse(400);
     const auto encoding = request[http::field::transfer_encoding];
-    if (!encoding.empty() && !equalsIgnoringCase(encoding, "chunked")) return refuse(400);
+    if (!encoding.empty() && !beast::iequals(encoding, "chunked")) return refuse(400);
     if (!engine_.gate().admits(request[http::field::host], request.method_string(), pathOf(target), key))
       return refuse(403);
     if (engine_.gate().knows(key)) {
@@ -361,7 +357,7 @@ class HttpServer::Engine::Connection : public std::enable_shared_from_this<Conne
     if (method != http::verb::get && method != http::verb::head && method != http::verb::post)
       return refuse(405);
     const auto bodyEncoding = request[http::field::content_encoding];
-    if (!bodyEncoding.empty() && !equalsIgnoringCase(bodyEncoding, "identity")) return refuse(415);
+    if (!bodyEncoding.empty() && !beast::iequals(bodyEncoding, "identity")) return refuse(415);
     if (parser_->content_length().value_or(0) > kLargestBody) return refuse(413);
 
     closeAfter_ = !request.keep_alive();
@@ -375,7 +371,7 @@ class HttpServer::Engine::Connection : public std::enable_shared_from_this<Conne
     parser_->eager(true);
     began_ = Clock::now();
     received_ = 0;
-    if (hasBody && equalsIgnoringCase(request[http::field::expect], "100-continue")) {
+    if (hasBody && beast::iequals(request[http::field::expect], "100-continue")) {
       continuing_ = std::make_unique<std::string>("HTTP/1.1 100 Continue\r\n\r\n");
       stream_.expires_at(began_ + kGrace);
       return net::async_write(stream_, net::buffer(*continuing_),
