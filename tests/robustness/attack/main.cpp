@@ -170,10 +170,16 @@ bool unread() {
 }
 
 bool crowd() {
-  const int keyed = connected();
+  // Two keyed connections: one that asks every 100 ms, and one that asks every second, and so is silent
+  // longer than many of the crowd between.
+  struct Keyed {
+    int socket = -1;
+    std::chrono::milliseconds every;
+    Clock::time_point lastAsked{};
+    int asked = 0, answered = 0;
+  };
+  Keyed keyed[] = {{connected(), 100ms}, {connected(), 1000ms}};
   std::deque<int> crowd;
-  int asked = 0, answered = 0;
-  auto lastAsked = Clock::time_point();
   for (const auto began = Clock::now(); Clock::now() - began < 12s;) {
     for (int n = 0; n < 6; ++n) {
       crowd.push_back(connected());
@@ -182,18 +188,25 @@ bool crowd() {
         crowd.pop_front();
       }
     }
-    if (Clock::now() - lastAsked >= 100ms) {
-      lastAsked = Clock::now();
-      ++asked;
-      if (sendAll(keyed, keyedRequest(false)) && nextStatus(keyed) == 200) ++answered;
+    for (auto& asker : keyed) {
+      if (Clock::now() - asker.lastAsked < asker.every) continue;
+      asker.lastAsked = Clock::now();
+      ++asker.asked;
+      if (sendAll(asker.socket, keyedRequest(false)) && nextStatus(asker.socket) == 200) ++asker.answered;
     }
     std::this_thread::sleep_for(10ms);
   }
   for (const int socket : crowd) ::close(socket);
-  ::close(keyed);
-  fmt::print("600 silent connections a second for 12 s: {} of {} keyed requests on one connection failed\n",
-             asked - answered, asked);
-  return asked > 0 && answered == asked;
+  bool kept = true;
+  for (const auto& asker : keyed) {
+    ::close(asker.socket);
+    fmt::print(
+        "600 silent connections a second for 12 s: {} of {} keyed requests every {} ms on one connection "
+        "failed\n",
+        asker.asked - asker.answered, asker.asked, asker.every.count());
+    kept = kept && asker.asked > 0 && asker.answered == asker.asked;
+  }
+  return kept;
 }
 
 bool trickle() {
