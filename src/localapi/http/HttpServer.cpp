@@ -37,7 +37,9 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kLoopback = "127.0.0.1";
-constexpr int kBacklog = 128;
+// The connections that the kernel keeps for the server to accept: enough for a burst, so that none waits
+// seconds for the kernel to try its handshake again.
+constexpr int kBacklog = 1024;
 // The handlers that run at once.
 constexpr size_t kWorkers = 8;
 // The connections that are kept at once; a quarter of the open-file limit if that is less, since the app
@@ -177,6 +179,7 @@ class HttpServer::Engine {
     acceptor_.open(endpoint.protocol());
     acceptor_.bind(endpoint);
     acceptor_.listen(kBacklog);
+    acceptor_.non_blocking(true);
     gate_.setHost(fmt::format("{}:{}", kLoopback, acceptor_.local_endpoint().port()));
   }
 
@@ -221,6 +224,8 @@ class HttpServer::Engine {
  private:
   void accept();
   void take(tcp::socket socket);
+  // Takes the connections that have come besides, without waiting.
+  void takeWaiting();
   // Lets a connection go to make room for another: the longest silent of those without the key, or, when
   // there are none, of those with it. False when every connection has a request in hand, or all that could
   // go have the key while one without it is left.
@@ -580,6 +585,7 @@ void HttpServer::Engine::accept() {
     if (!error) {
       try {
         take(std::move(socket));
+        takeWaiting();
       } catch (const std::exception&) {
         // Out of memory: the connection is lost.
       }
@@ -602,6 +608,17 @@ void HttpServer::Engine::take(tcp::socket socket) {
   auto connection = std::make_shared<Connection>(*this, std::move(socket));
   connections_.push_back(connection);
   connection->begin(std::prev(connections_.end()));
+}
+
+void HttpServer::Engine::takeWaiting() {
+  for (int count = 0; count < kBacklog; ++count) {
+    if (connections_.size() >= mostConnections_ && !makeRoom()) return;
+    tcp::socket socket(io_);
+    beast::error_code error;
+    acceptor_.accept(socket, error);
+    if (error) return;
+    take(std::move(socket));
+  }
 }
 
 bool HttpServer::Engine::makeRoom() {
