@@ -369,9 +369,9 @@ TEST_F(Gate, ClientsThatReadNoAnswersHoldNoThread) {
   EXPECT_EQ(patientAnswers, size_t{kRequests});
 }
 
-// What the kernel holds, unsent or unread, in the sockets of that local port: the server's, and those that
-// it has closed with what they had not sent.
-size_t kernelBytesOfPort(int port) {
+// What the kernel holds of what the sockets of that local port sent, that their peers have not read: the
+// server's, and those that it has closed with what they had not sent.
+size_t unreadOfPort(int port) {
   std::ifstream table("/proc/net/tcp");
   std::string line;
   std::getline(table, line);
@@ -380,9 +380,8 @@ size_t kernelBytesOfPort(int port) {
     std::istringstream fields(line);
     std::string slot, local, remote, state, queues;
     fields >> slot >> local >> remote >> state >> queues;
-    if (std::stoi(local.substr(local.find(':') + 1), nullptr, 16) != port) continue;
-    bytes += std::stoul(queues.substr(0, queues.find(':')), nullptr, 16) +
-             std::stoul(queues.substr(queues.find(':') + 1), nullptr, 16);
+    if (std::stoi(local.substr(local.find(':') + 1), nullptr, 16) == port)
+      bytes += std::stoul(queues.substr(0, queues.find(':')), nullptr, 16);
   }
   return bytes;
 }
@@ -424,7 +423,7 @@ TEST_F(Gate, AnswersThatAreNotReadHoldNoThreadAndAreDropped) {
     const auto asked = Clock::now();
     EXPECT_EQ(me.code("user/profile/info"), 0);
     waits.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
-    held = std::max(held, kernelBytesOfPort(port()));
+    held = std::max(held, unreadOfPort(port()));
   }
   EXPECT_LT(std::ranges::max(waits), 1.0) << waits.size() << " requests beside the clients that read nothing";
   EXPECT_GT(held, 0u);
@@ -432,9 +431,9 @@ TEST_F(Gate, AnswersThatAreNotReadHoldNoThreadAndAreDropped) {
       << "bytes in the kernel, of pages of " << page.size();
 
   // Once they are let go, what they did not read is dropped.
-  for (int n = 0; n < 80 && kernelBytesOfPort(port()) > 0; ++n)
+  for (int n = 0; n < 80 && unreadOfPort(port()) > 0; ++n)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_EQ(kernelBytesOfPort(port()), 0u) << "bytes in the kernel, 11 s after";
+  EXPECT_EQ(unreadOfPort(port()), 0u) << "bytes in the kernel, 11 s after";
   for (const int socket : deaf) ::close(socket);
 }
 
