@@ -110,13 +110,14 @@ std::string manyRanged() {
   return fmt::format("GET /web/agreement.html HTTP/1.1\r\nHost: {}\r\nRange: {}\r\n\r\n", host(), ranges);
 }
 
-// Clients that each ask the many-ranged page `times` times and read nothing, with a small window; one that is
-// let go comes again, until `until`.
-void deafClients(int count, int times, Clock::time_point until, const std::function<void()>& meanwhile) {
+// Clients that each ask the many-ranged page `times` times and read nothing, with a receive window of
+// `window` bytes; one that is let go comes again, until `until`.
+void deafClients(int count, int times, int window, Clock::time_point until,
+                 const std::function<void()>& meanwhile) {
   std::string requests;
   for (int n = 0; n < times; ++n) requests += manyRanged();
   const auto open = [&] {
-    const int socket = connected(1);
+    const int socket = connected(window);
     if (socket >= 0) ::send(socket, requests.data(), requests.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     return socket;
   };
@@ -135,7 +136,7 @@ void deafClients(int count, int times, Clock::time_point until, const std::funct
   for (const int socket : deaf) ::close(socket);
 }
 
-// What the kernel holds, unsent or unread, in the sockets of both ends of the API's connections.
+// What the kernel holds of the API's answers: unsent or unread in its sockets, or unread in its clients'.
 size_t kernelBytes() {
   size_t bytes = 0;
   std::ifstream table("/proc/net/tcp");
@@ -148,24 +149,25 @@ size_t kernelBytes() {
     const auto portOf = [](const std::string& address) {
       return std::stoi(address.substr(address.find(':') + 1), nullptr, 16);
     };
-    if (portOf(local) != port && portOf(remote) != port) continue;
-    bytes += std::stoul(queues.substr(0, queues.find(':')), nullptr, 16) +
-             std::stoul(queues.substr(queues.find(':') + 1), nullptr, 16);
+    if (portOf(local) == port) bytes += std::stoul(queues.substr(0, queues.find(':')), nullptr, 16);
+    if (portOf(remote) == port) bytes += std::stoul(queues.substr(queues.find(':') + 1), nullptr, 16);
   }
   return bytes;
 }
 
 bool ranges() {
   Asker asker;
-  deafClients(16, 50, Clock::now() + 8s, [] {});
+  // The smallest window, so that an answer waits for the client.
+  deafClients(16, 50, 1, Clock::now() + 8s, [] {});
   return asker.report("16 clients of a many-ranged page with the smallest window, that read nothing");
 }
 
 bool unread() {
   size_t most = 0;
-  deafClients(500, 20, Clock::now() + 8s, [&] { most = std::max(most, kernelBytes()); });
+  deafClients(500, 20, 4096, Clock::now() + 8s, [&] { most = std::max(most, kernelBytes()); });
   const auto megabytes = most / double(1 << 20);
-  fmt::print("500 clients that read nothing: at most {:.1f} MB in the sockets' buffers\n", megabytes);
+  fmt::print("500 clients that read nothing: at most {:.1f} MB of answers in the sockets' buffers\n",
+             megabytes);
   return megabytes < 100;
 }
 
