@@ -102,9 +102,26 @@ TEST_F(Content, AnUploadThatTheDiskCannotHoldIsRefusedAndLeavesNothing) {
 
 TEST_F(Content, APlayerCanAskForPartOfAFile) {
   const auto whole = visitor().get("/samples/photo/1.jpg").body;
-  const auto part = visitor().get("/samples/photo/1.jpg", "bytes=100-199");
-  EXPECT_EQ(part.status, 206);
-  EXPECT_TRUE(part.body == whole.substr(100, 100));
+  ASSERT_GT(whole.size(), 1000u);
+  const auto size = whole.size();
+  // One range is served as asked; several, which may overlap, get the whole file.
+  const std::tuple<std::string, int, std::string> cases[] = {
+      {"bytes=100-199", 206, whole.substr(100, 100)},
+      {"bytes=-10", 206, whole.substr(size - 10)},
+      {fmt::format("bytes={}-", size - 1), 206, whole.substr(size - 1)},
+      {fmt::format("bytes=0-{}", size * 2), 206, whole},
+      {"bytes=0-1,5-6", 200, whole},
+      {"bytes=0-99,50-149", 200, whole},
+      {"bytes=5-1", 200, whole},
+      {"lines=1-2", 200, whole},
+      {fmt::format("bytes={}-", size), 416, ""},
+      {"bytes=-0", 416, ""},
+  };
+  for (const auto& [range, status, body] : cases) {
+    const auto part = visitor().get("/samples/photo/1.jpg", range);
+    EXPECT_EQ(part.status, status) << range;
+    EXPECT_TRUE(part.body == body) << range << ": " << part.body.size() << " bytes";
+  }
 }
 
 TEST_F(Content, ManyPathsToTheWebPagesCostALimitedMemory) {

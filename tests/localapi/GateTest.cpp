@@ -1,4 +1,7 @@
 #include <atomic>
+#include <deque>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -159,6 +162,7 @@ TEST_F(Gate, EachBadFramingGetsOneAnswerAndAClose) {
       {"get / HTTP/1.1\r\n" + own + "\r\n", "400", 1},
       {"GET /web/help.html HTTP/1.1 x\r\n" + own + "\r\n", "400", 1},
       {"GET /web/help.html\r\n" + own + "\r\n", "400", 1},
+      {"GET /web/help.html HTTP/1.1\n" + own + "\r\n", "400", 1},
       {post + sized + sized + "\r\n" + oneTap, "400", 1},
       {post + "Content-Length: +" + sized.substr(16) + "\r\n" + oneTap, "400", 1},
       {post + "Content-Length: 1e2\r\n\r\n" + oneTap, "400", 1},
@@ -178,6 +182,23 @@ TEST_F(Gate, EachBadFramingGetsOneAnswerAndAClose) {
       {fmt::format("POST /vexa/user/login/oneKey HTTP/1.1\r\nHost: {}\r\n{}\r\n{}", host(), sized, oneTap),
        "403", 1},
       {"GET /web/" + std::string(10 << 10, 'a') + ".html HTTP/1.1\r\n" + own + "\r\n", "414", 1},
+      // A chunk's size is hex digits alone, and its line and its data end in CRLF.
+      {post + "Transfer-Encoding: chunked\r\n\r\n0x2\r\n{}\r\n0\r\n\r\n", "400", 1},
+      {post + "Transfer-Encoding: chunked\r\n\r\n +2\r\n{}\r\n0\r\n\r\n", "400", 1},
+      {post + "Transfer-Encoding: chunked\r\n\r\n2;x=y\r\n{}\r\n0\r\n\r\n", "400", 1},
+      {post + "Transfer-Encoding: chunked\r\n\r\n2\n{}\r\n0\r\n\r\n", "400", 1},
+      {post + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\n0\r\n\r\n", "400", 1},
+      {post + fmt::format("Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", oneTap.size() - 2,
+                          oneTap),
+       "400", 1},
+      // The app sends its bodies as they are.
+      {post + "Content-Encoding: gzip\r\n" + sized + "\r\n" + oneTap, "415", 1},
+      // A range that cannot be served, and the gate before it.
+      {"GET /samples/photo/1.jpg HTTP/1.1\r\n" + own + "Range: bytes=999999999-\r\n\r\n", "416", 1},
+      {fmt::format("GET /samples/photo/1.jpg HTTP/1.1\r\nHost: {}\r\nRange: bytes=abc\r\n\r\n", host()),
+       "403", 1},
+      // A form that is not framed as one.
+      {post + "Content-Type: multipart/form-data; boundary=x\r\n" + sized + "\r\n" + oneTap, "400", 1},
   };
   for (const auto& [request, status, answers] : cases) {
     const auto answer = exchange(request + then);
@@ -205,23 +226,30 @@ TEST_F(Gate, AChunkedBodyCountsAgainstTheSameBound) {
   EXPECT_LE(megabytes, 40);
 }
 
-TEST_F(Gate, SlowHeadsTakeNoThreadAndAreClosedInTime) {
+TEST_F(Gate, SlowRequestsTakeNoThreadAndAreClosedInTime) {
   using Clock = std::chrono::steady_clock;
-  constexpr int kSlowHeads = 8;
-  // More than a buffer of header lines, and then a byte at a time, which never end the head.
+  constexpr int kEach = 8;
+  // More than a buffer of header lines, and then a byte at a time, which never end the head; and a whole
+  // head with the key, and then its body a byte at a time, far below the least rate.
   auto lines = fmt::format("GET /web/help.html HTTP/1.1\r\nHost: {}\r\n", host());
   while (lines.size() < 17 << 10) lines += "X-Filler: 0123456789abcdef\r\n";
+  const auto body = fmt::format(
+      "POST /vexa/user/profile/info HTTP/1.1\r\nHost: {}\r\nX-Vexa-Key: {}\r\nContent-Length: 1000\r\n\r\n",
+      host(), key());
 
   struct Slow {
     int socket = -1;
+    // What the server answers before it closes.
+    std::string_view expected;
     std::string answer;
     Clock::duration open{};
   };
-  std::vector<Slow> slow(kSlowHeads);
+  std::vector<Slow> slow;
   const auto opened = Clock::now();
-  for (auto& head : slow) {
-    head.socket = connected();
-    ASSERT_EQ(::send(head.socket, lines.data(), lines.size(), MSG_NOSIGNAL), ssize_t(lines.size()));
+  for (int n = 0; n < 2 * kEach; ++n) {
+    const auto& start = n % 2 ? body : lines;
+    slow.push_back({connected(), n % 2 ? "" : "HTTP/1.1 408 "});
+    ASSERT_EQ(::send(slow.back().socket, start.data(), start.size(), MSG_NOSIGNAL), ssize_t(start.size()));
   }
 
   std::atomic<bool> done = false;
@@ -234,12 +262,12 @@ TEST_F(Gate, SlowHeadsTakeNoThreadAndAreClosedInTime) {
     }
   });
 
-  // A byte every second on each head that is still open, until all are closed or 12 s have gone.
+  // A byte every second on each request that is still open, until all are closed or 12 s have gone.
   auto dripped = opened;
-  for (int open = kSlowHeads; open > 0 && Clock::now() - opened < std::chrono::seconds(12);) {
+  for (int open = slow.size(); open > 0 && Clock::now() - opened < std::chrono::seconds(12);) {
     std::vector<pollfd> watched;
-    for (const auto& head : slow)
-      watched.push_back({head.socket, static_cast<short>(head.open.count() ? 0 : POLLIN), 0});
+    for (const auto& request : slow)
+      watched.push_back({request.open.count() ? -1 : request.socket, POLLIN, 0});
     ::poll(watched.data(), watched.size(), 1000);
     for (size_t i = 0; i < slow.size(); ++i) {
       if (!watched[i].revents) continue;
@@ -254,22 +282,27 @@ TEST_F(Gate, SlowHeadsTakeNoThreadAndAreClosedInTime) {
     }
     if (Clock::now() - dripped >= std::chrono::seconds(1)) {
       dripped = Clock::now();
-      for (const auto& head : slow) {
-        if (!head.open.count()) ::send(head.socket, "X", 1, MSG_NOSIGNAL);
+      for (const auto& request : slow) {
+        if (!request.open.count()) ::send(request.socket, "X", 1, MSG_NOSIGNAL);
       }
     }
   }
   done = true;
   asker.join();
 
-  for (const auto& head : slow) {
-    ::close(head.socket);
-    EXPECT_GT(head.open.count(), 0) << "a slow head is still open after 12 s";
-    EXPECT_LT(head.open, std::chrono::seconds(10));
-    EXPECT_THAT(head.answer, StartsWith("HTTP/1.1 408 "));
+  for (const auto& request : slow) {
+    ::close(request.socket);
+    EXPECT_GT(request.open.count(), 0) << "a slow request is still open after 12 s";
+    EXPECT_LT(request.open, std::chrono::seconds(10));
+    // A body that comes too slowly is dropped unanswered.
+    if (request.expected.empty()) {
+      EXPECT_EQ(request.answer, "");
+    } else {
+      EXPECT_THAT(request.answer, StartsWith(request.expected));
+    }
   }
   ASSERT_FALSE(waits.empty());
-  EXPECT_LT(std::ranges::max(waits), 1.0) << waits.size() << " requests beside the slow heads";
+  EXPECT_LT(std::ranges::max(waits), 1.0) << waits.size() << " requests beside the slow ones";
 }
 
 TEST_F(Gate, ClientsThatReadNoAnswersHoldNoThread) {
@@ -334,6 +367,130 @@ TEST_F(Gate, ClientsThatReadNoAnswersHoldNoThread) {
   patient.join();
   EXPECT_LT(std::ranges::max(waits), 1.0) << waits.size() << " requests beside the clients that read nothing";
   EXPECT_EQ(patientAnswers, size_t{kRequests});
+}
+
+// What the kernel holds of what the sockets of that local port sent, that their peers have not read: the
+// server's, and those that it has closed with what they had not sent.
+size_t unreadOfPort(int port) {
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);
+  size_t bytes = 0;
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state, queues;
+    fields >> slot >> local >> remote >> state >> queues;
+    if (std::stoi(local.substr(local.find(':') + 1), nullptr, 16) == port)
+      bytes += std::stoul(queues.substr(0, queues.find(':')), nullptr, 16);
+  }
+  return bytes;
+}
+
+TEST_F(Gate, AnswersThatAreNotReadHoldNoThreadAndAreDropped) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kClients = 100;
+  const auto page = visitor().get("/web/agreement.html").body;
+  ASSERT_FALSE(page.empty());
+  // Thousands of ranges, each of the whole page.
+  std::string ranges = "bytes=0-";
+  while (ranges.size() < 8000) ranges += ",0-";
+  const auto request =
+      fmt::format("GET /web/agreement.html HTTP/1.1\r\nHost: {}\r\nRange: {}\r\n\r\n", host(), ranges);
+  // Which is answered with the page, once.
+  const auto answer = exchange(request.substr(0, request.size() - 2) + "Connection: close\r\n\r\n");
+  EXPECT_THAT(answer, StartsWith("HTTP/1.1 200 "));
+  EXPECT_LE(answer.size(), page.size() + 1000);
+
+  // Clients that ask it again and again and read nothing, with a small window.
+  std::string requests;
+  for (int n = 0; n < 20; ++n) requests += request;
+  std::vector<int> deaf;
+  for (int n = 0; n < kClients; ++n) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int window = 4096;
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port())};
+    ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::send(socket, requests.data(), requests.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    deaf.push_back(socket);
+  }
+
+  std::vector<double> waits;
+  size_t held = 0;
+  const auto me = known();
+  for (const auto began = Clock::now(); Clock::now() - began < std::chrono::seconds(3);) {
+    const auto asked = Clock::now();
+    EXPECT_EQ(me.code("user/profile/info"), 0);
+    waits.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
+    held = std::max(held, unreadOfPort(port()));
+  }
+  EXPECT_LT(std::ranges::max(waits), 1.0) << waits.size() << " requests beside the clients that read nothing";
+  EXPECT_GT(held, 0u);
+  EXPECT_LT(held, size_t{kClients} * (page.size() + (64 << 10)))
+      << "bytes in the kernel, of pages of " << page.size();
+
+  // Once they are let go, what they did not read is dropped.
+  for (int n = 0; n < 80 && unreadOfPort(port()) > 0; ++n)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(unreadOfPort(port()), 0u) << "bytes in the kernel, 11 s after";
+  for (const int socket : deaf) ::close(socket);
+}
+
+// The status of the next answer on a connection that stays open; 0 when none comes whole within kPatienceMs.
+int nextStatus(int socket) {
+  std::string answer;
+  pollfd readable{socket, POLLIN, 0};
+  char buffer[4096];
+  while (::poll(&readable, 1, kPatienceMs) > 0) {
+    const auto received = ::recv(socket, buffer, sizeof buffer, 0);
+    if (received <= 0) return 0;
+    answer.append(buffer, received);
+    const auto end = answer.find("\r\n\r\n");
+    const auto length = answer.find("Content-Length: ");
+    if (end == std::string::npos || length == std::string::npos) continue;
+    if (answer.size() >= end + 4 + std::stoul(answer.substr(length + 16)))
+      return std::stoi(answer.substr(9, 3));
+  }
+  return 0;
+}
+
+TEST_F(Gate, ACrowdOfSilentConnectionsLetsNoKeyedOneGo) {
+  using Clock = std::chrono::steady_clock;
+  constexpr size_t kMostOpen = 700;
+  const auto session = api->openSession("10001");
+  const auto ask = fmt::format(
+      "POST /vexa/user/profile/info HTTP/1.1\r\nHost: {}\r\nX-Vexa-Key: {}\r\nAuthorization: "
+      "Bearer {}\r\nContent-Length: 2\r\n\r\n{{}}",
+      host(), key(), session);
+  const int keyed = connected();
+  ASSERT_GE(keyed, 0);
+
+  // About a thousand silent connections a second, more than the server keeps, while the keyed connection
+  // asks now and then, and is silent longer than any of them between.
+  std::deque<int> crowd;
+  int asked = 0, answered = 0;
+  auto lastAsked = Clock::time_point();
+  for (const auto began = Clock::now(); Clock::now() - began < std::chrono::seconds(5);) {
+    for (int n = 0; n < 20; ++n) {
+      crowd.push_back(connected());
+      if (crowd.size() > kMostOpen) {
+        ::close(crowd.front());
+        crowd.pop_front();
+      }
+    }
+    if (Clock::now() - lastAsked >= std::chrono::milliseconds(800)) {
+      lastAsked = Clock::now();
+      ++asked;
+      if (::send(keyed, ask.data(), ask.size(), MSG_NOSIGNAL) == ssize_t(ask.size()) &&
+          nextStatus(keyed) == 200)
+        ++answered;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  for (const int socket : crowd) ::close(socket);
+  ::close(keyed);
+  EXPECT_EQ(answered, asked);
 }
 
 TEST_F(Gate, HugeHeadsAreRefusedWithoutBeingKept) {

@@ -42,7 +42,11 @@ bool Gate::admits(std::string_view host, std::string_view method, std::string_vi
   if (host != host_) return false;
   const auto isOpen = [&](const std::string& folder) { return path.starts_with(folder); };
   return ((method == "GET" || method == "HEAD") && std::ranges::any_of(openFolders_, isOpen)) ||
-         isKey(givenKey, key_);
+         knows(givenKey);
+}
+
+bool Gate::knows(std::string_view givenKey) const {
+  return isKey(givenKey, key_);
 }
 
 }  // namespace vexa::localapi

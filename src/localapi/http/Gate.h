@@ -26,6 +26,8 @@ class Gate {
   // `host` and `givenKey` are the request's headers, empty when it has none.
   bool admits(std::string_view host, std::string_view method, std::string_view path,
               std::string_view givenKey) const;
+  // Whether `givenKey` is the key.
+  bool knows(std::string_view givenKey) const;
 
  private:
   const std::string key_;

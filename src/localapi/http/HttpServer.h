@@ -33,15 +33,12 @@ struct HttpResponse {
 // by its own address and carry its key, which is new at every start; anything else is refused with 403
 // before its body is read. The GET requests of the open folders need no key.
 //
-// A few threads serve the requests, and the others wait. A connection waits for its next request on no
-// thread, and is closed after a few seconds of silence; when too many are open, the one that has been
-// silent longest goes. A thread or a socket that cannot be had costs a connection, never the process.
-//
-// A request's head is gathered and checked before a thread is given to it, so that a slow, huge or badly
-// framed one holds none: it gets 408, 431, 400, or 413 for a declared body that is too large. A chunked body
-// is bounded as a declared one. Every refusal closes its connection, so that nothing after it is read as a
-// request. A client that does not read its answers is given no thread for its next request until it has read
-// enough, and is closed after a few seconds of that.
+// One thread serves the connections, and waits on none: a connection that is silent, slow or does not read
+// holds no thread. A few others run the handler, which may block. A head is framed strictly and checked, the
+// gate first, before its body is read; a body and an answer must keep a least rate after a short grace; a
+// connection let go drops what its peer has not read. Every refusal closes its connection, so that nothing
+// after it is read as a request. When too many connections are open, a silent one without the key goes first.
+// docs/local-api.md has the limits.
 class HttpServer {
  public:
   using Handler = std::function<HttpResponse(const HttpRequest&)>;

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# What a local program can try on the local API of a running app, each against what the API must keep: clients
+# of a many-ranged page that read nothing, and many of them; a crowd of silent connections beside a keyed one;
+# a body that inflates a thousandfold; bodies at a byte every 4 s; chunks framed loosely. It prints what it saw.
+#
+#   attacks.sh VEXA-DRIVE VEXA-ATTACK
+set -euo pipefail
+drive=$1 attack=$2
+work=$(mktemp -d)
+trap 'exec {commands}>&- {answers}<&- 2>/dev/null; rm -rf "$work"' EXIT
+cd "$work"
+
+fail() {
+  echo "$1"
+  cat log
+  exit 1
+}
+# The crowd's side of its connections.
+ulimit -n "$(ulimit -Hn)" 2>/dev/null || ulimit -n 4096
+
+coproc app { exec "$drive" 2>>log; }
+pid=$app_PID
+exec {commands}>&"${app[1]}" {answers}<&"${app[0]}" {app[1]}>&-
+echo localapi >&"$commands"
+read -r -t 60 answer <&"$answers" || fail "no answer to localapi"
+[[ $answer =~ \"base\":\"(http://127.0.0.1:([0-9]+))\" ]] && base=${BASH_REMATCH[1]} port=${BASH_REMATCH[2]}
+[[ $answer =~ \"X-Vexa-Key\":\"([0-9a-f]+)\" ]] && key=${BASH_REMATCH[1]}
+
+failed=0
+for name in ranges unread crowd trickle framings; do
+  "$attack" "$name" "$port" "$key" || failed=1
+done
+
+# A megabyte that inflates to a gigabyte.
+resident() { awk '/VmRSS/ { print int($2 / 1024) }' "/proc/$pid/status"; }
+head -c 1G /dev/zero | gzip -9 >bomb.gz
+before=$(resident)
+status=$(curl -s -o /dev/null -w '%{http_code}' -H "X-Vexa-Key: $key" -H 'Content-Type: application/json' \
+  -H 'Content-Encoding: gzip' --data-binary @bomb.gz "$base/vexa/user/profile/info")
+grown=$(($(resident) - before))
+echo "a body of $(($(stat -c %s bomb.gz) >> 10)) KB that inflates to 1 GB: $status, and the app grew $grown MB"
+[[ $status != 200 ]] && ((grown < 100)) || failed=1
+
+# The app goes on.
+echo 'signin 10001 local' >&"$commands"
+read -r -t 60 answer <&"$answers" || fail "no answer after the attacks"
+[[ $answer == '{"ok":true'* ]] || fail "after the attacks: $answer"
+((failed == 0)) || fail "the local API did not keep what it must"
