@@ -178,6 +178,7 @@ void Agent::done(lua_State* L) {
   mainThreadDebugged.reset();
 
   debugger_loop.reset();
+  runningChunk = {};
   abort.reset();
   step_over.reset();
   first_run = step_into = false;

@@ -55,8 +55,8 @@ class MappedChunk {
 // The chunk name of the function that runs a line. Lua makes a short form of the name each time it is asked,
 // and for a name without a newline, like the whole text of a one-line chunk, reads all of it; so Lua is asked
 // only when another function runs than the last two, which a call and its caller take turns as. Those two
-// are kept alive, so that no other takes the place of one unseen: a look into a weak table on every line
-// would cost more than Lua's answer for a short name.
+// are kept alive, until the session ends, so that no other takes the place of one unseen: a look into a weak
+// table on every line would cost more than Lua's answer for a short name.
 class RunningChunk {
  public:
   std::string_view name(lua_State* L, lua_Debug& running);

@@ -181,6 +181,19 @@ TEST_F(Session, PeeksOnceEveryCheckcountLinesWhetherTheHostMapsThemOrNot) {
   EXPECT_THAT(std::stoi(reads[0]), AllOf(Ge(190), Le(210)));
 }
 
+// What the agent keeps of the lines it saw lasts no longer than the session, so a script done with goes.
+TEST_F(Session, KeepsNoFunctionOfTheScriptOnceTheSessionEnds) {
+  host("seen = setmetatable({}, {__mode = 'k'})");
+  for (const char* linemap : {"nil", "function(line) return line end"}) {
+    host(fmt::format("torvix.linemap = {}", linemap));
+    EXPECT_THAT(debug("local function inner()\nreturn 1\nend\n"
+                      "seen[inner], seen[debug.getinfo(1, 'f').func] = true, true\nreturn inner()",
+                      "SETB main.lua 2\nRUN\nRUN\n"),
+                HasSubstr("202 main.lua 2\n"));
+    EXPECT_EQ(host("collectgarbage(); collectgarbage(); return next(seen)"), "nil") << linemap;
+  }
+}
+
 TEST_F(Session, AServiceCallBeforeTheFirstStopWaitsForRun) {
   send("SETB a 1\nEXEC return 1\nRUN\nDONE\n");
   EXPECT_EQ(host("torvix.start(); return handle_socket_command_message()"), "suspended");
