@@ -53,7 +53,7 @@ bool readAnswer(int socket, std::string& buffer) {
   return false;
 }
 
-void keyed_throughput(benchmark::State& state) {
+void KeyedRequests(benchmark::State& state) {
   QTemporaryDir folder;
   localapi::LocalApi api({.dataFolder = folder.path().toStdString(), .log = [](std::string_view) {}});
   const auto base = api.baseUrl();
@@ -101,7 +101,7 @@ void keyed_throughput(benchmark::State& state) {
     state.counters["failures"] = failures.load();
   }
 }
-BENCHMARK(keyed_throughput)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(KeyedRequests)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 }  // namespace vexa
