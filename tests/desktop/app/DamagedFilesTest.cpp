@@ -309,22 +309,40 @@ TEST_F(DamagedFiles, AWorldThatAnotherDataFolderHoldsTooIsOneAppsAtATime) {
   const fs::path otherFolder = other.path().toStdString();
   fs::create_directories(otherFolder / "server");
   const auto linked = otherFolder / "server/world.sqlite";
-  using Link = void (*)(const fs::path&, const fs::path&);
-  for (const Link link : {Link{fs::create_hard_link}, Link{fs::create_symlink}}) {
-    fs::remove(linked);
-    link(world, linked);
-    {
-      const auto [app, log] = startApp();
-      try {
-        test::Driver(Flags{.dataFolder = otherFolder});
-        ADD_FAILURE() << "the second app started";
-      } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), StartsWith(linked.string() + " is in use by another app"));
-      }
-      EXPECT_TRUE(holds(*app, "signin 10001 local"));
+  const auto refusalIn = [](const fs::path& dataFolder) -> std::string {
+    try {
+      test::Driver(Flags{.dataFolder = dataFolder});
+    } catch (const std::runtime_error& error) {
+      return error.what();
     }
-    const test::Driver second(Flags{.dataFolder = otherFolder});
+    return "it started";
+  };
+
+  // A symbolic link: SQLite keeps one journal, beside the file, so the apps need only take turns.
+  fs::create_symlink(world, linked);
+  {
+    const auto [app, log] = startApp();
+    EXPECT_THAT(refusalIn(otherFolder), StartsWith(linked.string() + " is in use by another app"));
+    EXPECT_TRUE(holds(*app, "signin 10001 local"));
   }
+  EXPECT_EQ(refusalIn(otherFolder), "it started");
+  fs::remove(linked);
+
+  // A second name of the file, each with a journal of its own: an app killed under one leaves its journal,
+  // which would undo at its next start what was written under the other meanwhile.
+  {
+    const auto [app, log] = startApp();
+    fs::create_hard_link(world, linked);
+    EXPECT_THAT(refusalIn(otherFolder), StartsWith(linked.string() + " is in use by another app"));
+    EXPECT_TRUE(holds(*app, "signin 10001 local"));
+  }
+  const auto before = readFile(world);
+  for (const auto& [dataFolder, file] : {std::pair{folder, world}, std::pair{otherFolder, linked}}) {
+    EXPECT_EQ(refusalIn(dataFolder), file.string() +
+                                         " is one file under 2 names (hard links), and a journal beside each "
+                                         "name would lose writes; it was left as it is");
+  }
+  EXPECT_TRUE(readFile(world) == before);
 }
 
 TEST_F(DamagedFiles, AStoredUserThatCannotBeReadSetsTheSessionAsideWithAMessage) {
