@@ -45,7 +45,8 @@ done
 printf '%s\n' start 'open setting/SettingPage.lua' 'see 林小满' | "$drive" --data race >answers 2>log || fail "$(<answers)"
 
 # Two data folders whose worlds are one file, as a hard link makes: the second app stops with a line, and
-# the first goes on writing.
+# the first goes on writing. Once it has ended, an app on either stops with a line, as one killed under one
+# name would leave a journal there to undo what is written under the other.
 "$drive" --data data <in >out 2>first.log &
 first=$!
 exec 3>in 4<out
@@ -62,4 +63,10 @@ read -r answer <&4
 [[ $answer == '{"ok":true}' ]] || fail "the first app answered $answer, $(<first.log)"
 exec 3>&- 4<&-
 wait $first
-echo 'signin 10001 local' | "$drive" --data linked >/dev/null 2>second.log || fail "$(<second.log)"
+for name in data linked; do
+  status=0
+  echo 'signin 10001 local' | "$drive" --data $name >/dev/null 2>second.log || status=$?
+  ((status == 2)) || fail "status $status, $(<second.log)"
+  [[ $(<second.log) == *": $(realpath $name)/server/world.sqlite is one file under 2 names (hard links)"* ]] ||
+    fail "$(<second.log)"
+done

@@ -65,19 +65,26 @@ std::string whyItCannotBeOpened(const fs::path& file, const SQLite::Exception& e
 // The world file held for one app, by the file itself rather than by its name: two data folders may hold
 // one file under two names, each with a journal of its own beside it, where each app's writes would undo
 // the other's. Released as the process ends, however it ends. Only a regular file is held: SQLite names
-// what is wrong with another.
+// what is wrong with another. A file of several names is refused even when no other app holds it: one
+// killed under one name leaves its journal there, and that journal would undo, at the next start under that
+// name, what was written under another meanwhile.
 class Hold {
  public:
   explicit Hold(const fs::path& file)
       : descriptor_(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
     struct stat status {};
     if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) return;
-    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
-    const auto reason = errno == EWOULDBLOCK
-                            ? fmt::format(
-                                  "is in use by another app, here or under another name "
-                                  "(a hard link gives one file two names)")
-                            : fmt::format("cannot be held for this app ({})", std::strerror(errno));
+    const bool held = ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
+    if (held && status.st_nlink == 1) return;
+    const auto reason =
+        held ? fmt::format(
+                   "is one file under {} names (hard links), and a journal beside each name would "
+                   "lose writes",
+                   status.st_nlink)
+        : errno == EWOULDBLOCK ? fmt::format(
+                                     "is in use by another app, here or under another name "
+                                     "(a hard link gives one file two names)")
+                               : fmt::format("cannot be held for this app ({})", std::strerror(errno));
     ::close(descriptor_);
     throw std::runtime_error(fmt::format("{} {}; it was left as it is", file.string(), reason));
   }

@@ -318,7 +318,8 @@ bool onlyPagesLeftOver(SQLite::Database& world) {
 // their tables mends the world. SQLite would read an index's pages to rebuild or drop it, so the indexes
 // leave the schema first, their pages are dropped with the rest that nothing uses, and they are made anew.
 // Gives the damage that is left, and leaves the world as it was then. An index that a table's constraint
-// makes cannot leave it, so damage to one is left too.
+// makes cannot leave it, so damage to one is left too. A world killed before its pages were dropped has no
+// index left to take out: only the pages are dropped, and the schema's indexes are added as a lacking one is.
 std::optional<std::string> mendDamage(const fs::path& file, SQLite::Database& world,
                                       const std::function<void(std::string_view)>& log) {
   const auto damage = damageOf(world);
@@ -327,7 +328,6 @@ std::optional<std::string> mendDamage(const fs::path& file, SQLite::Database& wo
   try {
     SQLite::Transaction transaction(world);
     indexes = texts(world, "SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
-    if (indexes.empty()) return damage;
     const auto schemaVersion = world.execAndGet("PRAGMA schema_version").getInt64();
     world.exec("PRAGMA writable_schema = ON");
     world.exec("DELETE FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");

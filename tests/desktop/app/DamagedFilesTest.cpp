@@ -210,35 +210,53 @@ TEST_F(DamagedFiles, AWorldOfAnotherShapeButTheAppsIsBroughtUpToDateWithItsRowsA
 
 TEST_F(DamagedFiles, AWorldWhoseOnlyDamageIsInAnIndexKeepsEveryRowAndItsSession) {
   const auto world = folder / "server/world.sqlite";
-  EXPECT_TRUE(holds(*startApp().first, "signin 10001 local"));
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"half of an index's first page",
+       [&] {
+         SQLite::Database file(world.string());
+         const auto page =
+             file.execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'comments_by_post'").getInt64();
+         auto bytes = readFile(world).value();
+         bytes.replace((page - 1) * kPage, kPage / 2, noise(kPage / 2));
+         writeFile(world, bytes);
+       }},
+      // As an app killed while it mends the indexes leaves them: out of the schema, their pages not yet
+      // freed.
+      {"indexes whose pages nothing uses",
+       [&] {
+         SQLite::Database(world.string(), SQLite::OPEN_READWRITE)
+             .exec(
+                 "PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE type = 'index' AND sql IS NOT "
+                 "NULL");
+       }},
+  };
   const auto everyRow = [&] {
     SQLite::Database file(world.string());
     return file.execAndGet("SELECT group_concat(id || ' ' || post || ' ' || text, char(10)) FROM comments")
         .getString();
   };
-  const auto rows = everyRow();
-  {
-    // Half of the index's first page.
-    SQLite::Database file(world.string());
-    const auto page =
-        file.execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'comments_by_post'").getInt64();
-    auto bytes = readFile(world).value();
-    bytes.replace((page - 1) * kPage, kPage / 2, noise(kPage / 2));
-    writeFile(world, bytes);
-  }
-  EXPECT_NE(SQLite::Database(world.string()).execAndGet("PRAGMA quick_check").getString(), "ok");
+  for (const auto& [kind, damage] : damages) {
+    SCOPED_TRACE(kind);
+    EXPECT_TRUE(holds(*startApp().first, "signin 10001 local"));
+    const auto rows = everyRow();
+    damage();
+    EXPECT_NE(SQLite::Database(world.string()).execAndGet("PRAGMA quick_check").getString(), "ok");
 
-  for (int start = 0; start < 2; ++start) {
-    const auto [app, log] = startApp();
-    // Mended at the first start, with a line that says so.
-    EXPECT_EQ(log.find(world.string() + " is damaged") != std::string::npos, start == 0) << log;
-    EXPECT_TRUE(app->app().phone().services.session.isSignedIn()) << log;
-    for (const auto* command : {"start", "tap 我的", "see 林小满"})
-      EXPECT_TRUE(holds(*app, command)) << command;
+    for (int start = 0; start < 2; ++start) {
+      const auto [app, log] = startApp();
+      // Mended at the first start, with a line that says so.
+      EXPECT_EQ(log.find(world.string() + " is damaged") != std::string::npos, start == 0) << log;
+      EXPECT_TRUE(app->app().phone().services.session.isSignedIn()) << log;
+      for (const auto* command : {"start", "tap 我的", "see 林小满"})
+        EXPECT_TRUE(holds(*app, command)) << command;
+    }
+    EXPECT_THAT(namesIn(folder / "server"), Each(Not(HasSubstr("corrupt"))));
+    EXPECT_EQ(everyRow(), rows);
+    SQLite::Database file(world.string());
+    EXPECT_EQ(file.execAndGet("PRAGMA integrity_check").getString(), "ok");
+    EXPECT_EQ(file.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'comments_by_post'").getInt(),
+              1);
   }
-  EXPECT_THAT(namesIn(folder / "server"), Each(Not(HasSubstr("corrupt"))));
-  EXPECT_EQ(everyRow(), rows);
-  EXPECT_EQ(SQLite::Database(world.string()).execAndGet("PRAGMA integrity_check").getString(), "ok");
 }
 
 TEST_F(DamagedFiles, AWorldOfAVersionThatTheAppDoesNotKnowIsLeftAsItIsAndTheAppStops) {
@@ -291,22 +309,40 @@ TEST_F(DamagedFiles, AWorldThatAnotherDataFolderHoldsTooIsOneAppsAtATime) {
   const fs::path otherFolder = other.path().toStdString();
   fs::create_directories(otherFolder / "server");
   const auto linked = otherFolder / "server/world.sqlite";
-  using Link = void (*)(const fs::path&, const fs::path&);
-  for (const Link link : {Link{fs::create_hard_link}, Link{fs::create_symlink}}) {
-    fs::remove(linked);
-    link(world, linked);
-    {
-      const auto [app, log] = startApp();
-      try {
-        test::Driver(Flags{.dataFolder = otherFolder});
-        ADD_FAILURE() << "the second app started";
-      } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), StartsWith(linked.string() + " is in use by another app"));
-      }
-      EXPECT_TRUE(holds(*app, "signin 10001 local"));
+  const auto refusalIn = [](const fs::path& dataFolder) -> std::string {
+    try {
+      test::Driver(Flags{.dataFolder = dataFolder});
+    } catch (const std::runtime_error& error) {
+      return error.what();
     }
-    const test::Driver second(Flags{.dataFolder = otherFolder});
+    return "it started";
+  };
+
+  // A symbolic link: SQLite keeps one journal, beside the file, so the apps need only take turns.
+  fs::create_symlink(world, linked);
+  {
+    const auto [app, log] = startApp();
+    EXPECT_THAT(refusalIn(otherFolder), StartsWith(linked.string() + " is in use by another app"));
+    EXPECT_TRUE(holds(*app, "signin 10001 local"));
   }
+  EXPECT_EQ(refusalIn(otherFolder), "it started");
+  fs::remove(linked);
+
+  // A second name of the file, each with a journal of its own: an app killed under one leaves its journal,
+  // which would undo at its next start what was written under the other meanwhile.
+  {
+    const auto [app, log] = startApp();
+    fs::create_hard_link(world, linked);
+    EXPECT_THAT(refusalIn(otherFolder), StartsWith(linked.string() + " is in use by another app"));
+    EXPECT_TRUE(holds(*app, "signin 10001 local"));
+  }
+  const auto before = readFile(world);
+  for (const auto& [dataFolder, file] : {std::pair{folder, world}, std::pair{otherFolder, linked}}) {
+    EXPECT_EQ(refusalIn(dataFolder), file.string() +
+                                         " is one file under 2 names (hard links), and a journal beside each "
+                                         "name would lose writes; it was left as it is");
+  }
+  EXPECT_TRUE(readFile(world) == before);
 }
 
 TEST_F(DamagedFiles, AStoredUserThatCannotBeReadSetsTheSessionAsideWithAMessage) {
