@@ -100,6 +100,17 @@ TEST_F(Content, AnUploadThatTheDiskCannotHoldIsRefusedAndLeavesNothing) {
   EXPECT_TRUE(media.hasSound(media.storeSound(sound)));
 }
 
+TEST_F(Content, AClipThatTheDiskCannotHoldIsNotMadeAndIsMadeOnceThereIsRoom) {
+  Media media(folder / "elsewhere");
+  const auto clips = folder / "elsewhere/clips";
+  {
+    const test::HeldToFileSize full(4096);
+    EXPECT_TRUE(media.clip("vexa_onboard_light").empty());
+  }
+  EXPECT_FALSE(std::filesystem::exists(clips / "vexa_onboard_light.mp4"));
+  EXPECT_GT(media.clip("vexa_onboard_light").size(), 4096u);
+}
+
 TEST_F(Content, APlayerCanAskForPartOfAFile) {
   const auto whole = visitor().get("/samples/photo/1.jpg").body;
   ASSERT_GT(whole.size(), 1000u);

@@ -80,8 +80,14 @@ bool encodeClip(const ClipRecipe& recipe, const fs::path& target) {
   const auto frames = fs::path(target).replace_extension(kFramesExtension);
   const auto unfinished = fs::path(target).replace_extension(kUnfinishedExtension);
   {
+    // Frames cut short, as on a full disk, would make a clip that seems whole.
     std::ofstream out(frames, std::ios::binary);
     for (const auto& frame : recipe.frames) out << encode(frame, "jpg");
+    out.close();
+    if (!out) {
+      fs::remove(frames);
+      return false;
+    }
   }
 
   Arguments command{"ffmpeg", "-nostdin",   "-loglevel",
