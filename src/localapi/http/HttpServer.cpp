@@ -93,12 +93,12 @@ std::optional<std::pair<size_t, size_t>> rangeOf(std::string_view header, size_t
   header.remove_prefix(kUnit.size());
   const auto dash = header.find('-');
   if (dash == std::string_view::npos) return std::nullopt;
+  // A number too large for size_t is past any end.
   const auto number = [](std::string_view digits) -> std::optional<size_t> {
     size_t value = 0;
-    if (digits.empty() || std::from_chars(digits.data(), digits.data() + digits.size(), value).ptr !=
-                              digits.data() + digits.size())
-      return std::nullopt;
-    return value;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || end != digits.data() + digits.size()) return std::nullopt;
+    return error == std::errc::result_out_of_range ? SIZE_MAX : value;
   };
   const auto first = header.substr(0, dash), last = header.substr(dash + 1);
   if (first.empty()) {
@@ -108,7 +108,7 @@ std::optional<std::pair<size_t, size_t>> rangeOf(std::string_view header, size_t
     return std::pair{size - std::min(*suffix, size), size};
   }
   const auto from = number(first);
-  const auto to = last.empty() ? std::optional<size_t>(SIZE_MAX - 1) : number(last);
+  const auto to = last.empty() ? std::optional<size_t>(SIZE_MAX) : number(last);
   if (!from || !to || *to < *from) return std::nullopt;
   if (*from >= size) return std::pair<size_t, size_t>{0, 0};
   return std::pair{*from, std::min(*to, size - 1) + 1};
