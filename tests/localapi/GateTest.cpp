@@ -36,9 +36,11 @@ class Gate : public ServedWorld {
     return answer;
   }
 
-  // A socket of its own, connected to the server; -1 when that fails.
-  int connected() const {
+  // A socket of its own, connected to the server, with a receive window of `window` bytes when it is not 0;
+  // -1 when that fails.
+  int connected(int window = 0) const {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (window) ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port())};
     ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
     if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
@@ -406,12 +408,8 @@ TEST_F(Gate, AnswersThatAreNotReadHoldNoThreadAndAreDropped) {
   for (int n = 0; n < 20; ++n) requests += request;
   std::vector<int> deaf;
   for (int n = 0; n < kClients; ++n) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int window = 4096;
-    ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port())};
-    ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int socket = connected(4096);
+    ASSERT_GE(socket, 0);
     ::send(socket, requests.data(), requests.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     deaf.push_back(socket);
   }
@@ -455,9 +453,9 @@ int nextStatus(int socket) {
   return 0;
 }
 
-TEST_F(Gate, ACrowdOfSilentConnectionsLetsNoKeyedOneGo) {
+TEST_F(Gate, ACrowdWithoutTheKeyLetsNoKeyedOneGo) {
   using Clock = std::chrono::steady_clock;
-  constexpr size_t kMostOpen = 700;
+  constexpr size_t kMostOpen = 2500;
   const auto session = api->openSession("10001");
   const auto ask = fmt::format(
       "POST /vexa/user/profile/info HTTP/1.1\r\nHost: {}\r\nX-Vexa-Key: {}\r\nAuthorization: "
@@ -465,26 +463,38 @@ TEST_F(Gate, ACrowdOfSilentConnectionsLetsNoKeyedOneGo) {
       host(), key(), session);
   const int keyed = connected();
   ASSERT_GE(keyed, 0);
+  // Pages that two in three of the crowd ask for and do not read, with a small window, so that their answers
+  // keep them in hand; the others are silent.
+  std::string pages;
+  for (int n = 0; n < 200; ++n)
+    pages += fmt::format("GET /web/help.html HTTP/1.1\r\nHost: {}\r\n\r\n", host());
 
-  // About a thousand silent connections a second, more than the server keeps, while the keyed connection
-  // asks now and then, and is silent longer than any of them between.
+  // About a thousand connections a second, more than the server keeps, while the keyed connection asks now
+  // and then, and is silent longer than any of them between, and a new keyed connection asks each time.
   std::deque<int> crowd;
   int asked = 0, answered = 0;
+  const auto answers = [&](int socket) {
+    ++asked;
+    if (::send(socket, ask.data(), ask.size(), MSG_NOSIGNAL) == ssize_t(ask.size()) &&
+        nextStatus(socket) == 200)
+      ++answered;
+  };
   auto lastAsked = Clock::time_point();
   for (const auto began = Clock::now(); Clock::now() - began < std::chrono::seconds(5);) {
     for (int n = 0; n < 20; ++n) {
-      crowd.push_back(connected());
+      crowd.push_back(connected(4096));
+      if (n % 3) ::send(crowd.back(), pages.data(), pages.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
       if (crowd.size() > kMostOpen) {
         ::close(crowd.front());
         crowd.pop_front();
       }
     }
+    const int fresh = connected();
+    answers(fresh);
+    ::close(fresh);
     if (Clock::now() - lastAsked >= std::chrono::milliseconds(800)) {
       lastAsked = Clock::now();
-      ++asked;
-      if (::send(keyed, ask.data(), ask.size(), MSG_NOSIGNAL) == ssize_t(ask.size()) &&
-          nextStatus(keyed) == 200)
-        ++answered;
+      answers(keyed);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }

@@ -220,6 +220,9 @@ class HttpServer::Engine {
   Handler& handler() { return handler_; }
   net::thread_pool& workers() { return workers_; }
   void forget(const std::list<std::shared_ptr<Connection>>::iterator& place) { connections_.erase(place); }
+  // Whether the connections without the key that have a request in hand, that of the caller too, are at most
+  // half of those kept, so that room can always be made for one with the key.
+  bool keylessWithinShare() const;
 
  private:
   void accept();
@@ -352,6 +355,8 @@ class HttpServer::Engine::Connection : public std::enable_shared_from_this<Conne
       return refuse(403);
     if (engine_.gate().knows(key)) {
       keyed_ = true;
+    } else if (!keyed_ && !engine_.keylessWithinShare()) {
+      return refuse(503);
     } else if (!keyed_ && !shrunk_) {
       shrunk_ = true;
       beast::error_code ignored;
@@ -619,6 +624,12 @@ void HttpServer::Engine::takeWaiting() {
     if (error) return;
     take(std::move(socket));
   }
+}
+
+bool HttpServer::Engine::keylessWithinShare() const {
+  const auto held =
+      std::ranges::count_if(connections_, [](const auto& each) { return each->inHand() && !each->keyed(); });
+  return size_t(held) <= mostConnections_ / 2;
 }
 
 bool HttpServer::Engine::makeRoom() {
