@@ -136,6 +136,23 @@ TEST_F(Gate, RefusesBeforeTheBodyAndClosesTheConnection) {
   EXPECT_EQ(upload(fmt::format("X-Vexa-Key: {}\r\n", key())), "");
 }
 
+TEST_F(Gate, SaysContinueOnlyToAClientThatWaitsForIt) {
+  const auto oneTap = toJson(Map{{"token", "local-carrier:13800000001"}});
+  const auto request = [&](std::string_view version, const std::string& body) {
+    return fmt::format(
+        "POST /vexa/user/login/oneKey HTTP/{}\r\nHost: {}\r\nX-Vexa-Key: {}\r\nExpect: 100-continue\r\n"
+        "Connection: close\r\nContent-Length: {}\r\n\r\n{}",
+        version, host(), key(), body.size(), body);
+  };
+  // A client of HTTP/1.0 knows no interim answer, and one without a body waits for none.
+  const std::pair<std::string, std::string_view> cases[] = {
+      {request("1.1", oneTap), "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 "},
+      {request("1.1", ""), "HTTP/1.1 200 "},
+      {request("1.0", oneTap), "HTTP/1.0 200 "},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_THAT(exchange(text), StartsWith(expected)) << text;
+}
+
 // How many answers `text` holds.
 size_t answersIn(std::string_view text) {
   size_t count = 0;

@@ -381,7 +381,8 @@ class HttpServer::Engine::Connection : public std::enable_shared_from_this<Conne
     parser_->eager(true);
     began_ = Clock::now();
     received_ = 0;
-    if (hasBody && beast::iequals(request[http::field::expect], "100-continue")) {
+    // A client of HTTP/1.0 would take the interim answer for the answer.
+    if (hasBody && request.version() >= 11 && beast::iequals(request[http::field::expect], "100-continue")) {
       continuing_ = std::make_unique<std::string>("HTTP/1.1 100 Continue\r\n\r\n");
       stream_.expires_at(began_ + kGrace);
       return net::async_write(stream_, net::buffer(*continuing_),
