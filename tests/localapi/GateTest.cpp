@@ -543,6 +543,21 @@ TEST_F(Gate, HugeHeadsAreRefusedWithoutBeingKept) {
   const auto grown = (memoryHeld() - std::min(before, memoryHeld())) >> 20;
   for (const auto& answer : answers) EXPECT_THAT(answer, StartsWith("HTTP/1.1 431 "));
   EXPECT_LT(grown, 100u) << "MB";
+
+  // Heads within the bound, of thousands of lines each, refused by the gate, whose connections stay open.
+  constexpr int kManyLined = 300;
+  auto lines = fmt::format("GET /samples/photo/1.jpg HTTP/1.1\r\nHost: {}\r\n", host());
+  while (lines.size() < 31 << 10) lines += "a:\r\n";
+  lines += "\r\n";
+  const auto held = memoryHeld();
+  std::vector<int> open;
+  for (int n = 0; n < kManyLined; ++n) {
+    open.push_back(connected());
+    ::send(open.back(), lines.data(), lines.size(), MSG_NOSIGNAL);
+  }
+  EXPECT_EQ(nextStatus(open.back()), 403);
+  EXPECT_LT((memoryHeld() - std::min(held, memoryHeld())) >> 20, 60u) << "MB";
+  for (const int socket : open) ::close(socket);
   EXPECT_EQ(known().code("user/profile/info"), 0);
 }
 

@@ -479,12 +479,13 @@ class HttpServer::Engine::Connection : public std::enable_shared_from_this<Conne
     write(std::move(response));
   }
 
-  // Answers with that status, and closes.
+  // Answers with that status, and closes, keeping nothing of the request.
   void refuse(int status) {
     inHand_ = true;
     ++round_;
     patience_.cancel();
     closeAfter_ = true;
+    parser_.reset();
     http::response<http::string_body> response(static_cast<http::status>(status), 11);
     response.keep_alive(false);
     if (status == 405) response.set(http::field::allow, "GET, HEAD, POST");
