@@ -555,7 +555,10 @@ TEST_F(Gate, HugeHeadsAreRefusedWithoutBeingKept) {
     open.push_back(connected());
     ::send(open.back(), lines.data(), lines.size(), MSG_NOSIGNAL);
   }
-  EXPECT_EQ(nextStatus(open.back()), 403);
+  // The last is answered once all before it have been, which may take a while in a slow build.
+  int status = 0;
+  for (int n = 0; n < 5 && status == 0; ++n) status = nextStatus(open.back());
+  EXPECT_EQ(status, 403);
   EXPECT_LT((memoryHeld() - std::min(held, memoryHeld())) >> 20, 60u) << "MB";
   for (const int socket : open) ::close(socket);
   EXPECT_EQ(known().code("user/profile/info"), 0);
