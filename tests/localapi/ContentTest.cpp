@@ -121,6 +121,10 @@ TEST_F(Content, APlayerCanAskForPartOfAFile) {
       {"bytes=-10", 206, whole.substr(size - 10)},
       {fmt::format("bytes={}-", size - 1), 206, whole.substr(size - 1)},
       {fmt::format("bytes=0-{}", size * 2), 206, whole},
+      // Numbers past what any file holds.
+      {"bytes=0-99999999999999999999999", 206, whole},
+      {"bytes=-99999999999999999999999", 206, whole},
+      {"bytes=99999999999999999999999-", 416, ""},
       {"bytes=0-1,5-6", 200, whole},
       {"bytes=0-99,50-149", 200, whole},
       {"bytes=5-1", 200, whole},

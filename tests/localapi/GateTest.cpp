@@ -36,9 +36,11 @@ class Gate : public ServedWorld {
     return answer;
   }
 
-  // A socket of its own, connected to the server; -1 when that fails.
-  int connected() const {
+  // A socket of its own, connected to the server, with a receive window of `window` bytes when it is not 0;
+  // -1 when that fails.
+  int connected(int window = 0) const {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (window) ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port())};
     ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
     if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
@@ -132,6 +134,23 @@ TEST_F(Gate, RefusesBeforeTheBodyAndClosesTheConnection) {
   }
   // With the key, the server waits for the body.
   EXPECT_EQ(upload(fmt::format("X-Vexa-Key: {}\r\n", key())), "");
+}
+
+TEST_F(Gate, SaysContinueOnlyToAClientThatWaitsForIt) {
+  const auto oneTap = toJson(Map{{"token", "local-carrier:13800000001"}});
+  const auto request = [&](std::string_view version, const std::string& body) {
+    return fmt::format(
+        "POST /vexa/user/login/oneKey HTTP/{}\r\nHost: {}\r\nX-Vexa-Key: {}\r\nExpect: 100-continue\r\n"
+        "Connection: close\r\nContent-Length: {}\r\n\r\n{}",
+        version, host(), key(), body.size(), body);
+  };
+  // A client of HTTP/1.0 knows no interim answer, and one without a body waits for none.
+  const std::pair<std::string, std::string_view> cases[] = {
+      {request("1.1", oneTap), "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 "},
+      {request("1.1", ""), "HTTP/1.1 200 "},
+      {request("1.0", oneTap), "HTTP/1.0 200 "},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_THAT(exchange(text), StartsWith(expected)) << text;
 }
 
 // How many answers `text` holds.
@@ -406,12 +425,8 @@ TEST_F(Gate, AnswersThatAreNotReadHoldNoThreadAndAreDropped) {
   for (int n = 0; n < 20; ++n) requests += request;
   std::vector<int> deaf;
   for (int n = 0; n < kClients; ++n) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int window = 4096;
-    ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port())};
-    ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int socket = connected(4096);
+    ASSERT_GE(socket, 0);
     ::send(socket, requests.data(), requests.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     deaf.push_back(socket);
   }
@@ -455,9 +470,9 @@ int nextStatus(int socket) {
   return 0;
 }
 
-TEST_F(Gate, ACrowdOfSilentConnectionsLetsNoKeyedOneGo) {
+TEST_F(Gate, ACrowdWithoutTheKeyLetsNoKeyedOneGo) {
   using Clock = std::chrono::steady_clock;
-  constexpr size_t kMostOpen = 700;
+  constexpr size_t kMostOpen = 2500;
   const auto session = api->openSession("10001");
   const auto ask = fmt::format(
       "POST /vexa/user/profile/info HTTP/1.1\r\nHost: {}\r\nX-Vexa-Key: {}\r\nAuthorization: "
@@ -465,26 +480,38 @@ TEST_F(Gate, ACrowdOfSilentConnectionsLetsNoKeyedOneGo) {
       host(), key(), session);
   const int keyed = connected();
   ASSERT_GE(keyed, 0);
+  // Pages that two in three of the crowd ask for and do not read, with a small window, so that their answers
+  // keep them in hand; the others are silent.
+  std::string pages;
+  for (int n = 0; n < 200; ++n)
+    pages += fmt::format("GET /web/help.html HTTP/1.1\r\nHost: {}\r\n\r\n", host());
 
-  // About a thousand silent connections a second, more than the server keeps, while the keyed connection
-  // asks now and then, and is silent longer than any of them between.
+  // About a thousand connections a second, more than the server keeps, while the keyed connection asks now
+  // and then, and is silent longer than any of them between, and a new keyed connection asks each time.
   std::deque<int> crowd;
   int asked = 0, answered = 0;
+  const auto answers = [&](int socket) {
+    ++asked;
+    if (::send(socket, ask.data(), ask.size(), MSG_NOSIGNAL) == ssize_t(ask.size()) &&
+        nextStatus(socket) == 200)
+      ++answered;
+  };
   auto lastAsked = Clock::time_point();
   for (const auto began = Clock::now(); Clock::now() - began < std::chrono::seconds(5);) {
     for (int n = 0; n < 20; ++n) {
-      crowd.push_back(connected());
+      crowd.push_back(connected(4096));
+      if (n % 3) ::send(crowd.back(), pages.data(), pages.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
       if (crowd.size() > kMostOpen) {
         ::close(crowd.front());
         crowd.pop_front();
       }
     }
+    const int fresh = connected();
+    answers(fresh);
+    ::close(fresh);
     if (Clock::now() - lastAsked >= std::chrono::milliseconds(800)) {
       lastAsked = Clock::now();
-      ++asked;
-      if (::send(keyed, ask.data(), ask.size(), MSG_NOSIGNAL) == ssize_t(ask.size()) &&
-          nextStatus(keyed) == 200)
-        ++answered;
+      answers(keyed);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
@@ -516,6 +543,24 @@ TEST_F(Gate, HugeHeadsAreRefusedWithoutBeingKept) {
   const auto grown = (memoryHeld() - std::min(before, memoryHeld())) >> 20;
   for (const auto& answer : answers) EXPECT_THAT(answer, StartsWith("HTTP/1.1 431 "));
   EXPECT_LT(grown, 100u) << "MB";
+
+  // Heads within the bound, of thousands of lines each, refused by the gate, whose connections stay open.
+  constexpr int kManyLined = 300;
+  auto lines = fmt::format("GET /samples/photo/1.jpg HTTP/1.1\r\nHost: {}\r\n", host());
+  while (lines.size() < 31 << 10) lines += "a:\r\n";
+  lines += "\r\n";
+  const auto held = memoryHeld();
+  std::vector<int> open;
+  for (int n = 0; n < kManyLined; ++n) {
+    open.push_back(connected());
+    ::send(open.back(), lines.data(), lines.size(), MSG_NOSIGNAL);
+  }
+  // The last is answered once all before it have been, which may take a while in a slow build.
+  int status = 0;
+  for (int n = 0; n < 5 && status == 0; ++n) status = nextStatus(open.back());
+  EXPECT_EQ(status, 403);
+  EXPECT_LT((memoryHeld() - std::min(held, memoryHeld())) >> 20, 60u) << "MB";
+  for (const int socket : open) ::close(socket);
   EXPECT_EQ(known().code("user/profile/info"), 0);
 }
 

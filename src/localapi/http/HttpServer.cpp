@@ -93,12 +93,12 @@ std::optional<std::pair<size_t, size_t>> rangeOf(std::string_view header, size_t
   header.remove_prefix(kUnit.size());
   const auto dash = header.find('-');
   if (dash == std::string_view::npos) return std::nullopt;
+  // A number too large for size_t is past any end.
   const auto number = [](std::string_view digits) -> std::optional<size_t> {
     size_t value = 0;
-    if (digits.empty() || std::from_chars(digits.data(), digits.data() + digits.size(), value).ptr !=
-                              digits.data() + digits.size())
-      return std::nullopt;
-    return value;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || end != digits.data() + digits.size()) return std::nullopt;
+    return error == std::errc::result_out_of_range ? SIZE_MAX : value;
   };
   const auto first = header.substr(0, dash), last = header.substr(dash + 1);
   if (first.empty()) {
@@ -108,7 +108,7 @@ std::optional<std::pair<size_t, size_t>> rangeOf(std::string_view header, size_t
     return std::pair{size - std::min(*suffix, size), size};
   }
   const auto from = number(first);
-  const auto to = last.empty() ? std::optional<size_t>(SIZE_MAX - 1) : number(last);
+  const auto to = last.empty() ? std::optional<size_t>(SIZE_MAX) : number(last);
   if (!from || !to || *to < *from) return std::nullopt;
   if (*from >= size) return std::pair<size_t, size_t>{0, 0};
   return std::pair{*from, std::min(*to, size - 1) + 1};
@@ -220,6 +220,9 @@ class HttpServer::Engine {
   Handler& handler() { return handler_; }
   net::thread_pool& workers() { return workers_; }
   void forget(const std::list<std::shared_ptr<Connection>>::iterator& place) { connections_.erase(place); }
+  // Whether the connections without the key that have a request in hand, that of the caller too, are at most
+  // half of those kept, so that room can always be made for one with the key.
+  bool keylessWithinShare() const;
 
  private:
   void accept();
@@ -352,6 +355,8 @@ class HttpServer::Engine::Connection : public std::enable_shared_from_this<Conne
       return refuse(403);
     if (engine_.gate().knows(key)) {
       keyed_ = true;
+    } else if (!keyed_ && !engine_.keylessWithinShare()) {
+      return refuse(503);
     } else if (!keyed_ && !shrunk_) {
       shrunk_ = true;
       beast::error_code ignored;
@@ -376,7 +381,8 @@ class HttpServer::Engine::Connection : public std::enable_shared_from_this<Conne
     parser_->eager(true);
     began_ = Clock::now();
     received_ = 0;
-    if (hasBody && beast::iequals(request[http::field::expect], "100-continue")) {
+    // A client of HTTP/1.0 would take the interim answer for the answer.
+    if (hasBody && request.version() >= 11 && beast::iequals(request[http::field::expect], "100-continue")) {
       continuing_ = std::make_unique<std::string>("HTTP/1.1 100 Continue\r\n\r\n");
       stream_.expires_at(began_ + kGrace);
       return net::async_write(stream_, net::buffer(*continuing_),
@@ -473,12 +479,13 @@ class HttpServer::Engine::Connection : public std::enable_shared_from_this<Conne
     write(std::move(response));
   }
 
-  // Answers with that status, and closes.
+  // Answers with that status, and closes, keeping nothing of the request.
   void refuse(int status) {
     inHand_ = true;
     ++round_;
     patience_.cancel();
     closeAfter_ = true;
+    parser_.reset();
     http::response<http::string_body> response(static_cast<http::status>(status), 11);
     response.keep_alive(false);
     if (status == 405) response.set(http::field::allow, "GET, HEAD, POST");
@@ -619,6 +626,12 @@ void HttpServer::Engine::takeWaiting() {
     if (error) return;
     take(std::move(socket));
   }
+}
+
+bool HttpServer::Engine::keylessWithinShare() const {
+  const auto held =
+      std::ranges::count_if(connections_, [](const auto& each) { return each->inHand() && !each->keyed(); });
+  return size_t(held) <= mostConnections_ / 2;
 }
 
 bool HttpServer::Engine::makeRoom() {

@@ -37,7 +37,8 @@ struct HttpResponse {
 // holds no thread. A few others run the handler, which may block. A head is framed strictly and checked, the
 // gate first, before its body is read; a body and an answer must keep a least rate after a short grace; a
 // connection let go drops what its peer has not read. Every refusal closes its connection, so that nothing
-// after it is read as a request. When too many connections are open, a silent one without the key goes first.
+// after it is read as a request. When too many connections are open, a silent one without the key goes first;
+// those without it may have at most half of them in hand, and one more is refused with 503.
 // docs/local-api.md has the limits.
 class HttpServer {
  public:
