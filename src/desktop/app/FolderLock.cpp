@@ -8,6 +8,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "localapi/store/ReplaceFile.h"
+
 namespace vexa::desktop {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
@@ -30,6 +32,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
       throw std::runtime_error(fmt::format("{} is in use by another Vexa app", folder.string()));
     throw std::runtime_error(fmt::format("cannot lock {}: {}", file.string(), std::strerror(error)));
   }
+  // The folder is this app's now: what a killed one left half saved goes.
+  localapi::removeLeftDrafts(folder);
 }
 
 FolderLock::~FolderLock() {

@@ -6,6 +6,7 @@
 #include "desktop/services/Background.h"
 #include "desktop/services/Disk.h"
 #include "localapi/store/Folders.h"
+#include "localapi/store/ReplaceFile.h"
 
 namespace vexa::desktop {
 namespace {
@@ -35,6 +36,7 @@ AppFiles::AppFiles(Background& background, const Path& root, const Path& assets)
   localapi::makeFolder(root / "media", localapi::Privacy::None);
   root_ = fs::canonical(root);
   media_ = root_ / "media";
+  localapi::removeLeftDrafts(media_);
 }
 
 bool AppFiles::isMedia(const std::string& path) const {

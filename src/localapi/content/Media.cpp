@@ -75,6 +75,7 @@ bool looksLikeSound(std::string_view bytes) {
 
 Media::Media(fs::path folder) : folder_(std::move(folder)) {
   removeUnfinishedClips(folder_ / "clips");
+  removeLeftDrafts(folder_ / "uploads");
 }
 
 fs::path Media::uploadFile(std::string_view id, std::string_view extension) const {

@@ -1,7 +1,9 @@
 #include "localapi/store/ReplaceFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 
 #include <fcntl.h>
@@ -16,10 +18,29 @@ namespace fs = std::filesystem;
 
 constexpr mode_t kOwnerOnly = 0600;
 
-// A name beside the file for its next content, which no other write of this process takes.
+constexpr std::string_view kDraftEnd = ".new";
+
+// A name beside the file for its next content, which no other write of this process takes: "FILE.PID-N.new".
 std::string draftName(const fs::path& file) {
   static std::atomic<unsigned> drafts;
-  return fmt::format("{}.{}-{}.new", file.string(), getpid(), drafts++);
+  return fmt::format("{}.{}-{}{}", file.string(), getpid(), drafts++, kDraftEnd);
+}
+
+// The process whose draft a name is, or 0 for a name of another kind.
+pid_t draftOf(std::string_view name) {
+  if (!name.ends_with(kDraftEnd)) return 0;
+  name.remove_suffix(kDraftEnd.size());
+  const auto dash = name.rfind('-');
+  const auto dot = name.rfind('.', dash);
+  if (dash == std::string_view::npos || dot == std::string_view::npos || dot == 0) return 0;
+  const auto isNumber = [](std::string_view digits) {
+    return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const auto process = name.substr(dot + 1, dash - dot - 1);
+  if (!isNumber(process) || !isNumber(name.substr(dash + 1))) return 0;
+  pid_t id = 0;
+  std::from_chars(process.data(), process.data() + process.size(), id);
+  return id;
 }
 
 // The content written whole and made durable; why not, when it cannot be.
@@ -78,6 +99,16 @@ std::optional<std::string> replaceFile(const fs::path& link, std::string_view co
   if (!failure && rename(draft.c_str(), file.c_str()) != 0) failure = std::strerror(errno);
   if (failure && !draft.empty()) unlink(draft.c_str());
   return failure;
+}
+
+void removeLeftDrafts(const fs::path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const auto owner = draftOf(entry->path().filename().string());
+    std::error_code ignored;
+    if (owner != 0 && owner != getpid() && entry->is_regular_file(ignored))
+      fs::remove(entry->path(), ignored);
+  }
 }
 
 }  // namespace vexa::localapi

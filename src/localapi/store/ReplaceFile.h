@@ -14,4 +14,9 @@ namespace vexa::localapi {
 // says it; nothing when it was.
 std::optional<std::string> replaceFile(const std::filesystem::path& file, std::string_view content);
 
+// Removes from the folder what a process killed in the middle of replaceFile left: a draft that took its name
+// and not yet the file's. Only for a folder that one app at a time holds, since a draft of another running
+// process is taken for one left. What cannot be removed stays.
+void removeLeftDrafts(const std::filesystem::path& folder);
+
 }  // namespace vexa::localapi

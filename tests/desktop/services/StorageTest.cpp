@@ -2,6 +2,7 @@
 
 #include "../support/DesktopTest.h"
 #include "desktop/services/Disk.h"
+#include "localapi/store/ReplaceFile.h"
 #include "support/files/HeldToFileSize.h"
 
 namespace vexa::desktop {
@@ -75,6 +76,24 @@ TEST_F(StoredPreferences, ThatCannotBeSavedLeaveTheFileAsItWasWithAMessageAndThe
   const FilePreferences reopened(file, {});
   EXPECT_EQ(reopened.get("changed"), "while the disk was full");
   EXPECT_EQ(reopened.get("later"), "1");
+}
+
+TEST_F(StoredPreferences, LeftHalfSavedByAKilledAppGoAtTheNextStartAndNothingElseDoes) {
+  const auto mine = fmt::format("preferences.json.{}-0.new", getpid());
+  const std::vector<std::string> kept = {"preferences.json", mine,       "notes.new",
+                                         "a.b-c.new",        ".1-2.new", "preferences.json.1-x.new"};
+  for (const auto& name : kept) writeFile(folder / name, "{}");
+  writeFile(folder / "preferences.json.4194304-7.new", "{\"half");
+  fs::create_directory(folder / "media.4194304-1.new");
+
+  localapi::removeLeftDrafts(folder);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+  EXPECT_THAT(left, testing::UnorderedElementsAreArray([&] {
+                auto expected = kept;
+                expected.push_back("media.4194304-1.new");
+                return expected;
+              }()));
 }
 
 TEST_F(StoredPreferences, SetACorruptFileAsideWithAMessageAndKeepTheEarlierOnes) {
