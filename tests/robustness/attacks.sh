@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # What a local program can try on the local API of a running app, each against what the API must keep: clients
 # of a many-ranged page that read nothing, and many of them; a crowd of silent connections beside a keyed one;
-# a body that inflates a thousandfold; bodies at a byte every 4 s; chunks framed loosely. It prints what it saw.
+# a body that inflates a thousandfold ("bomb"); bodies at a byte every 4 s; chunks framed loosely. It prints what
+# it saw. Each attack gets an app of its own, so that ctest can run them side by side.
 #
-#   attacks.sh VEXA-DRIVE VEXA-ATTACK
+#   attacks.sh VEXA-DRIVE VEXA-ATTACK NAME
 set -euo pipefail
-drive=$1 attack=$2
+drive=$1 attack=$2 name=$3
 work=$(mktemp -d)
 trap 'exec {commands}>&- {answers}<&- 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work"
@@ -27,19 +28,19 @@ read -r -t 60 answer <&"$answers" || fail "no answer to localapi"
 [[ $answer =~ \"X-Vexa-Key\":\"([0-9a-f]+)\" ]] && key=${BASH_REMATCH[1]}
 
 failed=0
-for name in ranges unread crowd trickle framings; do
+if [[ $name == bomb ]]; then
+  # A megabyte that inflates to a gigabyte.
+  resident() { awk '/VmRSS/ { print int($2 / 1024) }' "/proc/$pid/status"; }
+  head -c 1G /dev/zero | gzip -9 >bomb.gz
+  before=$(resident)
+  status=$(curl -s -o /dev/null -w '%{http_code}' -H "X-Vexa-Key: $key" -H 'Content-Type: application/json' \
+    -H 'Content-Encoding: gzip' --data-binary @bomb.gz "$base/vexa/user/profile/info")
+  grown=$(($(resident) - before))
+  echo "a body of $(($(stat -c %s bomb.gz) >> 10)) KB that inflates to 1 GB: $status, and the app grew $grown MB"
+  [[ $status != 200 ]] && ((grown < 100)) || failed=1
+else
   "$attack" "$name" "$port" "$key" || failed=1
-done
-
-# A megabyte that inflates to a gigabyte.
-resident() { awk '/VmRSS/ { print int($2 / 1024) }' "/proc/$pid/status"; }
-head -c 1G /dev/zero | gzip -9 >bomb.gz
-before=$(resident)
-status=$(curl -s -o /dev/null -w '%{http_code}' -H "X-Vexa-Key: $key" -H 'Content-Type: application/json' \
-  -H 'Content-Encoding: gzip' --data-binary @bomb.gz "$base/vexa/user/profile/info")
-grown=$(($(resident) - before))
-echo "a body of $(($(stat -c %s bomb.gz) >> 10)) KB that inflates to 1 GB: $status, and the app grew $grown MB"
-[[ $status != 200 ]] && ((grown < 100)) || failed=1
+fi
 
 # The app goes on.
 echo 'signin 10001 local' >&"$commands"
