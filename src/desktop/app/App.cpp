@@ -19,8 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 Console standardError() {
-  return {[](std::string_view line) { fmt::print(stderr, "{}\n", line); },
-          [](std::string_view what) { fmt::print(stderr, "{}{}\n", kFailurePrefix, what); }};
+  return {writeToStandardError,
+          [](std::string_view what) { writeToStandardError(fmt::format("{}{}", kFailurePrefix, what)); }};
 }
 
 App::Options withDataFolder(App::Options options) {
