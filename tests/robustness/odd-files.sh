@@ -32,3 +32,18 @@ for name in preferences.json session.json; do
     eval "${stays[$kind]}" || fail "$name, $kind: $(ls -l "$file")"
   done
 done
+
+# A world that is a link to a disk that is not mounted, whose mount point is there: each program stops with a
+# line that names the link, and makes no world in its place.
+rm -rf data disk
+echo 'signin 10001 local' | "$drive" --data data >/dev/null 2>&1
+mkdir disk
+ln -sf "$work/disk/world.sqlite" data/server/world.sqlite
+for program in "$drive" "$vexa"; do
+  status=0
+  QT_QPA_PLATFORM=offscreen "$program" --data data </dev/null >/dev/null 2>log || status=$?
+  ((status == 2)) || fail "$program: status $status on a link to a missing disk, $(<log)"
+  grep -q "^$(basename "$program"): $(realpath data)/server/world.sqlite is a link to $work/disk/world.sqlite, which is not there" log ||
+    fail "$program: $(<log)"
+  [[ -z $(ls -A disk) ]] || fail "$program made $(ls -A disk)"
+done
