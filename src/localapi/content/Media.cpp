@@ -75,7 +75,11 @@ bool looksLikeSound(std::string_view bytes) {
 
 Media::Media(fs::path folder) : folder_(std::move(folder)) {
   removeUnfinishedClips(folder_ / "clips");
-  removeLeftDrafts(folder_ / "uploads");
+  removeLeftDrafts(folder_ / "uploads", [](std::string_view name) {
+    const auto dot = name.find('.');
+    const auto extension = dot == name.npos ? std::string_view() : name.substr(dot);
+    return isUploadId(name.substr(0, dot)) && (extension == ".jpg" || extension == ".sound");
+  });
 }
 
 fs::path Media::uploadFile(std::string_view id, std::string_view extension) const {

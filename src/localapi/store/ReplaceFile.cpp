@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 
 #include <fcntl.h>
@@ -26,21 +25,18 @@ std::string draftName(const fs::path& file) {
   return fmt::format("{}.{}-{}{}", file.string(), getpid(), drafts++, kDraftEnd);
 }
 
-// The process whose draft a name is, or 0 for a name of another kind.
-pid_t draftOf(std::string_view name) {
-  if (!name.ends_with(kDraftEnd)) return 0;
+// The name of the file whose draft a name is; nothing for a name of another kind.
+std::optional<std::string_view> draftOf(std::string_view name) {
+  if (!name.ends_with(kDraftEnd)) return {};
   name.remove_suffix(kDraftEnd.size());
   const auto dash = name.rfind('-');
   const auto dot = name.rfind('.', dash);
-  if (dash == std::string_view::npos || dot == std::string_view::npos || dot == 0) return 0;
+  if (dash == std::string_view::npos || dot == std::string_view::npos || dot == 0) return {};
   const auto isNumber = [](std::string_view digits) {
     return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
   };
-  const auto process = name.substr(dot + 1, dash - dot - 1);
-  if (!isNumber(process) || !isNumber(name.substr(dash + 1))) return 0;
-  pid_t id = 0;
-  std::from_chars(process.data(), process.data() + process.size(), id);
-  return id;
+  if (!isNumber(name.substr(dot + 1, dash - dot - 1)) || !isNumber(name.substr(dash + 1))) return {};
+  return name.substr(0, dot);
 }
 
 // The content written whole and made durable; why not, when it cannot be.
@@ -101,13 +97,13 @@ std::optional<std::string> replaceFile(const fs::path& link, std::string_view co
   return failure;
 }
 
-void removeLeftDrafts(const fs::path& folder) {
+void removeLeftDrafts(const fs::path& folder, const std::function<bool(std::string_view name)>& isOwn) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    const auto owner = draftOf(entry->path().filename().string());
+    const auto name = entry->path().filename().string();
+    const auto file = draftOf(name);
     std::error_code ignored;
-    if (owner != 0 && owner != getpid() && entry->is_regular_file(ignored))
-      fs::remove(entry->path(), ignored);
+    if (file && isOwn(*file) && entry->is_regular_file(ignored)) fs::remove(entry->path(), ignored);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +16,11 @@ namespace vexa::localapi {
 std::optional<std::string> replaceFile(const std::filesystem::path& file, std::string_view content);
 
 // Removes from the folder what a process killed in the middle of replaceFile left: a draft that took its name
-// and not yet the file's. Only for a folder that one app at a time holds, since a draft of another running
-// process is taken for one left. What cannot be removed stays.
-void removeLeftDrafts(const std::filesystem::path& folder);
+// and not yet the file's, of a file that `isOwn` knows by its name. Files of other names stay, however they
+// look. Only for a folder that this app holds, before it writes there: every draft found is then a dead
+// run's, one that bears this process's id too, as an app that is the first process of a container always
+// does. What cannot be removed stays.
+void removeLeftDrafts(const std::filesystem::path& folder,
+                      const std::function<bool(std::string_view name)>& isOwn);
 
 }  // namespace vexa::localapi
