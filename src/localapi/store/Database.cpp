@@ -168,7 +168,8 @@ void Database::open(const fs::path& file, const std::function<void(Database&)>& 
     connection_ = std::make_unique<Connection>(file);
   }
   auto& sqlite = connection_->file;
-  sqlite.exec("PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+  // Each commit is synced before it returns, so that what an answer says was stored outlasts a power cut.
+  sqlite.exec("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL; PRAGMA journal_mode = WAL");
   if (number("SELECT count(*) FROM sqlite_master") > 0) return;
   isNew_ = true;
   transaction([&] {

@@ -52,6 +52,18 @@ std::optional<std::string> writeAll(int descriptor, std::string_view content) {
   return {};
 }
 
+// Gives the draft the file's name, and makes that change of the folder durable too: until then a power cut
+// may bring the old file back.
+std::optional<std::string> takeName(const fs::path& draft, const fs::path& file) {
+  if (rename(draft.c_str(), file.c_str()) != 0) return std::strerror(errno);
+  const auto folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  std::optional<std::string> failure;
+  if (descriptor < 0 || fsync(descriptor) != 0) failure = std::strerror(errno);
+  if (descriptor >= 0) close(descriptor);
+  return failure;
+}
+
 // Gives an unnamed file its draft name, until one is free.
 std::optional<std::string> name(int descriptor, const fs::path& file, std::string& draft) {
   const auto opened = fmt::format("/proc/self/fd/{}", descriptor);
@@ -92,9 +104,21 @@ std::optional<std::string> replaceFile(const fs::path& link, std::string_view co
   auto failure = writeAll(descriptor, content);
   if (!failure && draft.empty()) failure = name(descriptor, file, draft);
   if (close(descriptor) != 0 && errno != EINTR && !failure) failure = std::strerror(errno);
-  if (!failure && rename(draft.c_str(), file.c_str()) != 0) failure = std::strerror(errno);
+  if (!failure) {
+    failure = takeName(draft, file);
+    // The draft has the file's name now, whether or not the folder could be synced.
+    if (failure && !fs::exists(draft, failed)) return failure;
+  }
   if (failure && !draft.empty()) unlink(draft.c_str());
   return failure;
+}
+
+std::optional<std::string> putInPlace(const fs::path& draft, const fs::path& file) {
+  const int descriptor = open(draft.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return std::strerror(errno);
+  auto failure = writeAll(descriptor, {});
+  close(descriptor);
+  return failure ? failure : takeName(draft, file);
 }
 
 void removeLeftDrafts(const fs::path& folder, const std::function<bool(std::string_view name)>& isOwn) {
