@@ -1,7 +1,6 @@
 #include "localapi/LocalApi.h"
 
-#include <fmt/format.h>
-
+#include "host/runtime/Console.h"
 #include "localapi/api/Api.h"
 #include "localapi/content/ContentHost.h"
 #include "localapi/store/Folders.h"
@@ -18,10 +17,6 @@ fs::path privateFolder(const fs::path& folder) {
   return fs::absolute(folder);
 }
 
-void toStandardError(std::string_view line) {
-  fmt::print(stderr, "{}\n", line);
-}
-
 }  // namespace
 
 struct LocalApi::Parts {
@@ -29,7 +24,7 @@ struct LocalApi::Parts {
       : media(folder),
         content(media),
         api(folder / "world.sqlite", media, {bound->baseUrl(), options.pageHost},
-            {options.smsCode, options.onSms}, options.seed, options.log ? options.log : toStandardError),
+            {options.smsCode, options.onSms}, options.seed, options.log ? options.log : writeToStandardError),
         server(std::move(bound)) {
     server->start(
         [this](const HttpRequest& request) {

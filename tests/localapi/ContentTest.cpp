@@ -111,6 +111,25 @@ TEST_F(Content, AClipThatTheDiskCannotHoldIsNotMadeAndIsMadeOnceThereIsRoom) {
   EXPECT_GT(media.clip("vexa_onboard_light").size(), 4096u);
 }
 
+TEST_F(Content, AClipIsStoredAsOtherFilesAreAndMadeAgainWhereOnlyItsNameIsLeft) {
+  namespace fs = std::filesystem;
+  Media media(folder / "elsewhere");
+  const auto file = folder / "elsewhere/clips/vexa_onboard_light.mp4";
+  const auto whole = media.clip("vexa_onboard_light");
+  ASSERT_GT(whole.size(), 4096u);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  // What a power cut may leave of a file whose content was not yet on the disk.
+  const std::string left[] = {"", std::string(whole.size(), '\0'), whole.substr(0, whole.size() / 2)};
+  for (const auto& content : left) {
+    SCOPED_TRACE(content.size());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+    EXPECT_EQ(media.prepareClip("vexa_onboard_light"), Media::ClipState::Made);
+    EXPECT_EQ(fs::file_size(file), whole.size());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+    EXPECT_EQ(media.clip("vexa_onboard_light").size(), whole.size());
+  }
+}
+
 TEST_F(Content, APlayerCanAskForPartOfAFile) {
   const auto whole = visitor().get("/samples/photo/1.jpg").body;
   ASSERT_GT(whole.size(), 1000u);

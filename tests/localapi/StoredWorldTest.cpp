@@ -71,6 +71,15 @@ TEST_F(StoredWorld, ThatCannotBeOpenedIsNamedWithWhatIsWrongAndStaysWhereItIs) {
        "is a link to " + (server / "gone/world.sqlite").string() + ", which is not there",
        [&] { return fs::is_symlink(world) && !fs::exists(server / "gone"); },
        [&] { fs::remove(world), fs::rename(server / "kept", world); }},
+      // As to a disk that is not mounted: its mount point is there.
+      {"a link to a file that is not there",
+       [&] {
+         fs::rename(world, server / "kept"), fs::create_directory(server / "disk");
+         fs::create_symlink(server / "disk/world.sqlite", world);
+       },
+       "is a link to " + (server / "disk/world.sqlite").string() + ", which is not there",
+       [&] { return fs::is_symlink(world) && fs::is_empty(server / "disk"); },
+       [&] { fs::remove(world), fs::remove(server / "disk"), fs::rename(server / "kept", world); }},
       {"a read-only file", [&] { fs::permissions(world, fs::perms::owner_read); }, "may not be written",
        [&] { return fs::file_size(world) == before; },
        [&] { fs::permissions(world, fs::perms::owner_read | fs::perms::owner_write); }},

@@ -64,6 +64,16 @@ printf '%s\n' start 'tap 我的' 'see 林小满' | "$drive" --data data >answers
 echo 'signin 10002 local' | "$drive" --data data >/dev/null 2>log || fail "$(<log)"
 [[ $(<data/session.json) == *'userId\":\"10002'* ]] || fail "$(<data/session.json)"
 
+# A start after a clean exit on a full disk, where the shared index beside the world needs room.
+head -c 64m /dev/zero >data/server/filler 2>/dev/null || true
+status=0
+"$drive" --data data </dev/null >/dev/null 2>start.log || status=$?
+((status == 2)) || fail "status $status at a start on a full disk: $(<start.log)"
+grep -q "^vexa-drive: $data/server/world.sqlite cannot be opened: the disk is full, and $data/server needs room" start.log ||
+  fail "$(<start.log)"
+rm data/server/filler
+printf '%s\n' start 'tap 我的' 'see 苏念' | "$drive" --data data >answers 2>log || fail "$(<answers) $(<log)"
+
 # A disk that may only be read.
 mount -o remount,ro data/server
 mount -o remount,ro data

@@ -32,3 +32,41 @@ for name in preferences.json session.json; do
     eval "${stays[$kind]}" || fail "$name, $kind: $(ls -l "$file")"
   done
 done
+
+# A world that is a link to a disk that is not mounted, whose mount point is there: each program stops with a
+# line that names the link, and makes no world in its place.
+rm -rf data disk
+echo 'signin 10001 local' | "$drive" --data data >/dev/null 2>&1
+mkdir disk
+ln -sf "$work/disk/world.sqlite" data/server/world.sqlite
+for program in "$drive" "$vexa"; do
+  status=0
+  QT_QPA_PLATFORM=offscreen "$program" --data data </dev/null >/dev/null 2>log || status=$?
+  ((status == 2)) || fail "$program: status $status on a link to a missing disk, $(<log)"
+  grep -q "^$(basename "$program"): $(realpath data)/server/world.sqlite is a link to $work/disk/world.sqlite, which is not there" log ||
+    fail "$program: $(<log)"
+  [[ -z $(ls -A disk) ]] || fail "$program made $(ls -A disk)"
+done
+
+# What a killed app left half saved of its own files goes at the next start, whatever process id it bears, the
+# app's own as well (as the first process of a container, it has the same one in every run); files of other
+# names that look like drafts stay, in each folder that the app clears.
+rm -rf data
+echo 'signin 10001 local' | "$drive" --data data >/dev/null 2>&1
+mkdir -p data/server/uploads
+id=0123456789abcdef0123456789abcdef
+declare -A own=([data]=preferences.json [data/files/media]=$id.jpg [data/server/uploads]=$id.sound)
+folders=(data data/files/media data/server/uploads)
+for folder in "${folders[@]}"; do
+  for name in notes.2024-01.new photo.1-2.new "${own[$folder]}.4194304-3.new" "${own[$folder]}.1-0.new"; do
+    echo half >"$folder/$name"
+  done
+done
+first=()
+unshare --pid --fork true 2>/dev/null && first=(unshare --pid --fork)
+echo start | "${first[@]}" "$drive" --data data >/dev/null 2>log || fail "$(<log)"
+for folder in "${folders[@]}"; do
+  expected='notes.2024-01.new photo.1-2.new'
+  ((${#first[@]})) || expected+=" ${own[$folder]}.1-0.new"
+  [[ $(cd $folder && echo *.new) == "$expected" ]] || fail "$folder: $(ls $folder)"
+done

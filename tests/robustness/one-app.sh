@@ -67,6 +67,11 @@ for name in data linked; do
   status=0
   echo 'signin 10001 local' | "$drive" --data $name >/dev/null 2>second.log || status=$?
   ((status == 2)) || fail "status $status, $(<second.log)"
-  [[ $(<second.log) == *": $(realpath $name)/server/world.sqlite is one file under 2 names (hard links)"* ]] ||
+  [[ $(<second.log) == *": $(realpath $name)/server/world.sqlite is one file under 2 names (hard links)"*"; copy it, and move the copy over it, so that each folder has a world of its own" ]] ||
     fail "$(<second.log)"
+done
+# As the line says.
+cp linked/server/world.sqlite copy && mv copy linked/server/world.sqlite
+for name in data linked; do
+  echo 'signin 10001 local' | "$drive" --data $name >answers 2>second.log || fail "$name: $(<second.log)"
 done

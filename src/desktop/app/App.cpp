@@ -18,9 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kPreferencesFile = "preferences.json";
+constexpr std::string_view kSessionFile = "session.json";
+
 Console standardError() {
-  return {[](std::string_view line) { fmt::print(stderr, "{}\n", line); },
-          [](std::string_view what) { fmt::print(stderr, "{}{}\n", kFailurePrefix, what); }};
+  return {writeToStandardError,
+          [](std::string_view what) { writeToStandardError(fmt::format("{}{}", kFailurePrefix, what)); }};
 }
 
 App::Options withDataFolder(App::Options options) {
@@ -38,13 +41,13 @@ fs::path assetsFolder() {
 
 App::App(Options options)
     : options_(withDataFolder(std::move(options))),
-      lock_(dataFolder()),
+      lock_(dataFolder(), {kPreferencesFile, kSessionFile}),
       console_(standardError()),
       clock_(QDateTime::currentMSecsSinceEpoch() / 1000.0),
       localApi_(startLocalApi()),
       settings_(resolvedSettings()),
-      preferences_(dataFolder() / "preferences.json", console_),
-      hostStore_(dataFolder() / "session.json", console_, Session::canRead),
+      preferences_(dataFolder() / kPreferencesFile, console_),
+      hostStore_(dataFolder() / kSessionFile, console_, Session::canRead),
       files_(background_, dataFolder() / "files", assetsFolder()),
       http_(background_, network_, files_, session_, {settings_.apiBaseUrl, settings_.extensionHost}),
       sources_(background_, network_, files_, packagedArt()),

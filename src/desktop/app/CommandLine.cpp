@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "desktop/services/Disk.h"
+#include "host/runtime/Console.h"
 
 namespace vexa::desktop {
 namespace {
@@ -46,7 +47,7 @@ std::variant<Flags, int> readCommandLine(const Program& program, int argc, char*
   } catch (const CLI::Success& help) {
     return parser.exit(help);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", program.name, error.what());
+    writeToStandardError(fmt::format("{}: {}", program.name, error.what()));
     return kBadUsage;
   }
 }

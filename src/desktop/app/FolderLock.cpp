@@ -1,5 +1,6 @@
 #include "desktop/app/FolderLock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -12,7 +13,8 @@
 
 namespace vexa::desktop {
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
+FolderLock::FolderLock(const std::filesystem::path& folder,
+                       std::initializer_list<std::string_view> storedFiles) {
   const auto file = folder / "lock";
   // Not inherited by a program that the app starts, so that the lock ends with the app. Its content is
   // never read or written, but NFS lends an exclusive lock only to a file open for writing; one that may only
@@ -33,7 +35,9 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     throw std::runtime_error(fmt::format("cannot lock {}: {}", file.string(), std::strerror(error)));
   }
   // The folder is this app's now: what a killed one left half saved goes.
-  localapi::removeLeftDrafts(folder);
+  localapi::removeLeftDrafts(folder, [&](std::string_view name) {
+    return std::ranges::find(storedFiles, name) != storedFiles.end();
+  });
 }
 
 FolderLock::~FolderLock() {

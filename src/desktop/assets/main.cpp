@@ -3,11 +3,12 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <iostream>
 
+#include "host/runtime/Console.h"
 #include "localapi/content/Media.h"
 
 int main(int argc, char** argv) {
+  vexa::keepStandardStreamsOpen();
   if (argc != 3) return 2;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int onlyTheName = 1;
@@ -21,6 +22,6 @@ int main(int argc, char** argv) {
   if (!clip.empty() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
       file.write(clip.data(), size) == size && file.commit())
     return 0;
-  std::cerr << "cannot make the clip " << argv[1] << '\n';
+  vexa::writeToStandardError(std::string("cannot make the clip ") + argv[1]);
   return 1;
 }

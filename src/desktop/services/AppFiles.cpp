@@ -24,6 +24,13 @@ std::optional<fs::path> below(const fs::path& folder, const fs::path& path) {
   return real;
 }
 
+// A name that newMediaPath gives: a UUID's digits, then the extension.
+bool isMediaName(std::string_view name) {
+  constexpr size_t kDigits = 32;
+  return name.size() > kDigits && name[kDigits] == '.' &&
+         name.substr(0, kDigits).find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
 std::optional<fs::path> ifFile(const std::optional<fs::path>& path) {
   std::error_code ignored;
   return path && fs::is_regular_file(*path, ignored) ? path : std::nullopt;
@@ -36,7 +43,7 @@ AppFiles::AppFiles(Background& background, const Path& root, const Path& assets)
   localapi::makeFolder(root / "media", localapi::Privacy::None);
   root_ = fs::canonical(root);
   media_ = root_ / "media";
-  localapi::removeLeftDrafts(media_);
+  localapi::removeLeftDrafts(media_, isMediaName);
 }
 
 bool AppFiles::isMedia(const std::string& path) const {

@@ -10,6 +10,7 @@
 #include "desktop/window/SystemFileDialog.h"
 #include "desktop/window/SystemMedia.h"
 #include "desktop/window/SystemMicrophone.h"
+#include "host/runtime/Console.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ int run(Flags flags, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vexa::keepStandardStreamsOpen();
   const auto parsed = readCommandLine(
       {"vexa", "Vexa in a phone-sized window. Esc goes back, Ctrl+Q quits.", "~/.local/share/vexa"}, argc,
       argv);
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
   try {
     return run(std::get<Flags>(parsed), argv);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "vexa: {}\n", error.what());
+    vexa::writeToStandardError(fmt::format("vexa: {}", error.what()));
     return 2;
   }
 }

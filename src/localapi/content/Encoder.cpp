@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "localapi/art/Drawing.h"
+#include "localapi/store/ReplaceFile.h"
 
 namespace vexa::localapi {
 namespace {
@@ -98,11 +99,41 @@ bool encodeClip(const ClipRecipe& recipe, const fs::path& target) {
   command.insert(command.end(),
                  {"-t", kLongestSeconds, "-c:v", "libx264", "-preset", "ultrafast", "-tune", "zerolatency",
                   "-pix_fmt", "yuv420p", "-movflags", "+faststart", "-f", "mp4", unfinished});
-  const bool made = succeeds(std::move(command));
-  if (made) fs::rename(unfinished, target);
+  const bool made = succeeds(std::move(command)) && !putInPlace(unfinished, target);
   fs::remove(unfinished);
   fs::remove(frames);
   return made;
+}
+
+bool isWholeClip(const fs::path& file) {
+  // An MP4 file is a row of boxes, each beginning with its size and its type, that fill the file to its end:
+  // one cut short, or one of zeros where a power cut left the name without the content, does not.
+  std::ifstream in(file, std::ios::binary);
+  std::error_code failed;
+  const auto size = fs::file_size(file, failed);
+  if (!in || failed) return false;
+  bool hasMovie = false;
+  bool hasData = false;
+  for (uint64_t at = 0; at < size;) {
+    unsigned char head[16];
+    if (!in.seekg(static_cast<std::streamoff>(at)) || !in.read(reinterpret_cast<char*>(head), 8))
+      return false;
+    uint64_t length = 0;
+    for (int i = 0; i < 4; ++i) length = length << 8 | head[i];
+    if (length == 1) {
+      if (!in.read(reinterpret_cast<char*>(head + 8), 8)) return false;
+      length = 0;
+      for (int i = 8; i < 16; ++i) length = length << 8 | head[i];
+    }
+    const std::string_view type(reinterpret_cast<const char*>(head + 4), 4);
+    if (at == 0 && type != "ftyp") return false;
+    if (length == 0) length = size - at;
+    if (length < 8 || length > size - at) return false;
+    hasMovie |= type == "moov";
+    hasData |= type == "mdat";
+    at += length;
+  }
+  return hasMovie && hasData;
 }
 
 void removeUnfinishedClips(const fs::path& folder) {

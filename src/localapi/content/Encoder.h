@@ -15,8 +15,11 @@ struct ClipRecipe {
   double tuneSeconds = 0;
 };
 
-// Has ffmpeg write an H.264 file, which appears only once it is whole. False when that fails.
+// Has ffmpeg write an H.264 file, which appears only once it is whole and durable, as replaceFile's files do.
+// False when that fails.
 bool encodeClip(const ClipRecipe& recipe, const std::filesystem::path& target);
+// Whether the file is a whole MP4 file, as far as its outline shows.
+bool isWholeClip(const std::filesystem::path& file);
 // Removes what was left in the folder of encodings that never ended.
 void removeUnfinishedClips(const std::filesystem::path& folder);
 

@@ -75,7 +75,11 @@ bool looksLikeSound(std::string_view bytes) {
 
 Media::Media(fs::path folder) : folder_(std::move(folder)) {
   removeUnfinishedClips(folder_ / "clips");
-  removeLeftDrafts(folder_ / "uploads");
+  removeLeftDrafts(folder_ / "uploads", [](std::string_view name) {
+    const auto dot = name.find('.');
+    const auto extension = dot == name.npos ? std::string_view() : name.substr(dot);
+    return isUploadId(name.substr(0, dot)) && (extension == ".jpg" || extension == ".sound");
+  });
 }
 
 fs::path Media::uploadFile(std::string_view id, std::string_view extension) const {
@@ -126,9 +130,10 @@ std::string Media::clip(std::string_view id) {
   const auto path = clipFile(id);
   if (path.empty()) return {};
   QFile file(path);
-  if (!file.exists()) {
+  // Checked each time: a power cut may have left the name without the content.
+  if (!isWholeClip(path)) {
     const std::lock_guard lock(makingClip_);
-    if (!file.exists() && !makeClip(id, path)) return {};
+    if (!isWholeClip(path) && !makeClip(id, path)) return {};
   }
   return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "";
 }
@@ -136,11 +141,10 @@ std::string Media::clip(std::string_view id) {
 Media::ClipState Media::prepareClip(std::string_view id) {
   const auto path = clipFile(id);
   if (path.empty()) return ClipState::Failed;
-  const QFile file(path);
-  if (file.exists()) return ClipState::Made;
+  if (isWholeClip(path)) return ClipState::Made;
   const std::unique_lock lock(makingClip_, std::try_to_lock);
   if (!lock) return ClipState::Busy;
-  return file.exists() || makeClip(id, path) ? ClipState::Made : ClipState::Failed;
+  return isWholeClip(path) || makeClip(id, path) ? ClipState::Made : ClipState::Failed;
 }
 
 bool Media::makeClip(std::string_view id, const fs::path& target) const {

@@ -1,5 +1,6 @@
 #include "localapi/store/Database.h"
 
+#include <cerrno>
 #include <cstring>
 #include <map>
 
@@ -44,8 +45,9 @@ bool may(const fs::path& path, int what) {
   return faccessat(AT_FDCWD, path.c_str(), what, AT_EACCESS) == 0;
 }
 
-// What is wrong with a file that SQLite cannot open or read, as far as its place shows.
-std::string whyItCannotBeOpened(const fs::path& file, const SQLite::Exception& error) {
+// What is wrong with a file that SQLite cannot open or read, as far as its place and the system's error (0
+// when none is known) show.
+std::string whyItCannotBeOpened(const fs::path& file, const SQLite::Exception& error, int systemError) {
   std::error_code failed;
   const auto status = fs::symlink_status(file, failed);
   if (fs::is_symlink(status) && !fs::exists(file, failed))
@@ -54,6 +56,11 @@ std::string whyItCannotBeOpened(const fs::path& file, const SQLite::Exception& e
   if (fs::exists(file, failed) && !fs::is_regular_file(file, failed)) return "is not a regular file";
   const auto code = error.getErrorCode() & 0xff;
   if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return "is locked by another program";
+  // As the shared index beside it, which needs room of its own, is made at a start after a clean exit.
+  if (code == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT) {
+    return fmt::format("cannot be opened: the disk is full, and {} needs room",
+                       fs::weakly_canonical(file, failed).parent_path().string());
+  }
   if (fs::exists(file, failed) && !may(file, R_OK | W_OK))
     return fmt::format("may not be read and written ({})", std::strerror(errno));
   const auto folder = file.parent_path();
@@ -76,6 +83,9 @@ class Hold {
     if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) return;
     const bool held = ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
     if (held && status.st_nlink == 1) return;
+    const auto remedy = status.st_nlink > 1 ? "; copy it, and move the copy over it, so that each folder has "
+                                              "a world of its own"
+                                            : "";
     const auto reason =
         held ? fmt::format(
                    "is one file under {} names (hard links), and a journal beside each name would "
@@ -86,7 +96,7 @@ class Hold {
                                      "(a hard link gives one file two names)")
                                : fmt::format("cannot be held for this app ({})", std::strerror(errno));
     ::close(descriptor_);
-    throw std::runtime_error(fmt::format("{} {}; it was left as it is", file.string(), reason));
+    throw std::runtime_error(fmt::format("{} {}; it was left as it is{}", file.string(), reason, remedy));
   }
   ~Hold() {
     if (descriptor_ >= 0) ::close(descriptor_);
@@ -101,9 +111,11 @@ class Hold {
 }  // namespace
 
 struct Database::Connection {
-  // SQLite makes the file as it opens it, and reads or writes nothing before it is held.
+  // SQLite makes the file as it opens it, and reads or writes nothing before it is held. Never through a
+  // link: one whose file is not there may lead to a disk that is not mounted, and a world made there would be
+  // a new one in place of the user's.
   explicit Connection(const fs::path& path)
-      : file(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+      : file(path.string(), SQLite::OPEN_READWRITE | (isLink(path) ? 0 : SQLite::OPEN_CREATE)) {
     hold.emplace(path);
     file.setBusyTimeout(kBusyMilliseconds);
   }
@@ -114,6 +126,11 @@ struct Database::Connection {
     int position = 0;
     for (const auto& argument : arguments) bind(statement, ++position, argument);
     return statement;
+  }
+
+  static bool isLink(const fs::path& path) {
+    std::error_code failed;
+    return fs::is_symlink(fs::symlink_status(path, failed));
   }
 
   // Released after SQLite has closed the file: closing another descriptor of it would drop SQLite's locks.
@@ -127,8 +144,9 @@ Database::Database(const fs::path& file, const std::function<void(Database&)>& p
   try {
     open(file, populate, log);
   } catch (const SQLite::Exception& error) {
-    throw std::runtime_error(
-        fmt::format("{} {} ({})", file.string(), whyItCannotBeOpened(file, error), error.what()));
+    const int systemError = connection_ ? sqlite3_system_errno(connection_->file.getHandle()) : 0;
+    throw std::runtime_error(fmt::format("{} {} ({})", file.string(),
+                                         whyItCannotBeOpened(file, error, systemError), error.what()));
   }
 }
 
@@ -150,7 +168,8 @@ void Database::open(const fs::path& file, const std::function<void(Database&)>& 
     connection_ = std::make_unique<Connection>(file);
   }
   auto& sqlite = connection_->file;
-  sqlite.exec("PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+  // Each commit is synced before it returns, so that what an answer says was stored outlasts a power cut.
+  sqlite.exec("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL; PRAGMA journal_mode = WAL");
   if (number("SELECT count(*) FROM sqlite_master") > 0) return;
   isNew_ = true;
   transaction([&] {

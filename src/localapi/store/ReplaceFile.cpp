@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 
 #include <fcntl.h>
@@ -26,21 +25,18 @@ std::string draftName(const fs::path& file) {
   return fmt::format("{}.{}-{}{}", file.string(), getpid(), drafts++, kDraftEnd);
 }
 
-// The process whose draft a name is, or 0 for a name of another kind.
-pid_t draftOf(std::string_view name) {
-  if (!name.ends_with(kDraftEnd)) return 0;
+// The name of the file whose draft a name is; nothing for a name of another kind.
+std::optional<std::string_view> draftOf(std::string_view name) {
+  if (!name.ends_with(kDraftEnd)) return {};
   name.remove_suffix(kDraftEnd.size());
   const auto dash = name.rfind('-');
   const auto dot = name.rfind('.', dash);
-  if (dash == std::string_view::npos || dot == std::string_view::npos || dot == 0) return 0;
+  if (dash == std::string_view::npos || dot == std::string_view::npos || dot == 0) return {};
   const auto isNumber = [](std::string_view digits) {
     return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
   };
-  const auto process = name.substr(dot + 1, dash - dot - 1);
-  if (!isNumber(process) || !isNumber(name.substr(dash + 1))) return 0;
-  pid_t id = 0;
-  std::from_chars(process.data(), process.data() + process.size(), id);
-  return id;
+  if (!isNumber(name.substr(dot + 1, dash - dot - 1)) || !isNumber(name.substr(dash + 1))) return {};
+  return name.substr(0, dot);
 }
 
 // The content written whole and made durable; why not, when it cannot be.
@@ -54,6 +50,18 @@ std::optional<std::string> writeAll(int descriptor, std::string_view content) {
   // Some file systems say only here that the content has no room.
   if (fchmod(descriptor, kOwnerOnly) != 0 || fsync(descriptor) != 0) return std::strerror(errno);
   return {};
+}
+
+// Gives the draft the file's name, and makes that change of the folder durable too: until then a power cut
+// may bring the old file back.
+std::optional<std::string> takeName(const fs::path& draft, const fs::path& file) {
+  if (rename(draft.c_str(), file.c_str()) != 0) return std::strerror(errno);
+  const auto folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  std::optional<std::string> failure;
+  if (descriptor < 0 || fsync(descriptor) != 0) failure = std::strerror(errno);
+  if (descriptor >= 0) close(descriptor);
+  return failure;
 }
 
 // Gives an unnamed file its draft name, until one is free.
@@ -96,18 +104,30 @@ std::optional<std::string> replaceFile(const fs::path& link, std::string_view co
   auto failure = writeAll(descriptor, content);
   if (!failure && draft.empty()) failure = name(descriptor, file, draft);
   if (close(descriptor) != 0 && errno != EINTR && !failure) failure = std::strerror(errno);
-  if (!failure && rename(draft.c_str(), file.c_str()) != 0) failure = std::strerror(errno);
+  if (!failure) {
+    failure = takeName(draft, file);
+    // The draft has the file's name now, whether or not the folder could be synced.
+    if (failure && !fs::exists(draft, failed)) return failure;
+  }
   if (failure && !draft.empty()) unlink(draft.c_str());
   return failure;
 }
 
-void removeLeftDrafts(const fs::path& folder) {
+std::optional<std::string> putInPlace(const fs::path& draft, const fs::path& file) {
+  const int descriptor = open(draft.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return std::strerror(errno);
+  auto failure = writeAll(descriptor, {});
+  close(descriptor);
+  return failure ? failure : takeName(draft, file);
+}
+
+void removeLeftDrafts(const fs::path& folder, const std::function<bool(std::string_view name)>& isOwn) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    const auto owner = draftOf(entry->path().filename().string());
+    const auto name = entry->path().filename().string();
+    const auto file = draftOf(name);
     std::error_code ignored;
-    if (owner != 0 && owner != getpid() && entry->is_regular_file(ignored))
-      fs::remove(entry->path(), ignored);
+    if (file && isOwn(*file) && entry->is_regular_file(ignored)) fs::remove(entry->path(), ignored);
   }
 }
 

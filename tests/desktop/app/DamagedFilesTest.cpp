@@ -340,7 +340,8 @@ TEST_F(DamagedFiles, AWorldThatAnotherDataFolderHoldsTooIsOneAppsAtATime) {
   for (const auto& [dataFolder, file] : {std::pair{folder, world}, std::pair{otherFolder, linked}}) {
     EXPECT_EQ(refusalIn(dataFolder), file.string() +
                                          " is one file under 2 names (hard links), and a journal beside each "
-                                         "name would lose writes; it was left as it is");
+                                         "name would lose writes; it was left as it is; copy it, and move "
+                                         "the copy over it, so that each folder has a world of its own");
   }
   EXPECT_TRUE(readFile(world) == before);
 }

@@ -79,19 +79,22 @@ TEST_F(StoredPreferences, ThatCannotBeSavedLeaveTheFileAsItWasWithAMessageAndThe
 }
 
 TEST_F(StoredPreferences, LeftHalfSavedByAKilledAppGoAtTheNextStartAndNothingElseDoes) {
-  const auto mine = fmt::format("preferences.json.{}-0.new", getpid());
-  const std::vector<std::string> kept = {"preferences.json", mine,       "notes.new",
-                                         "a.b-c.new",        ".1-2.new", "preferences.json.1-x.new"};
+  // This process's own too: an app that is the first process of a container has the same id in every run.
+  const std::vector<std::string> gone = {"preferences.json.4194304-7.new",
+                                         fmt::format("preferences.json.{}-0.new", getpid())};
+  const std::vector<std::string> kept = {
+      "preferences.json",         "notes.new",         "a.b-c.new",     ".1-2.new",
+      "preferences.json.1-x.new", "notes.2024-01.new", "photo.1-2.new", "session.json.4194304-7.new"};
+  for (const auto& name : gone) writeFile(folder / name, "{\"half");
   for (const auto& name : kept) writeFile(folder / name, "{}");
-  writeFile(folder / "preferences.json.4194304-7.new", "{\"half");
-  fs::create_directory(folder / "media.4194304-1.new");
+  fs::create_directory(folder / "preferences.json.4194304-1.new");
 
-  localapi::removeLeftDrafts(folder);
+  localapi::removeLeftDrafts(folder, [](std::string_view name) { return name == "preferences.json"; });
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
   EXPECT_THAT(left, testing::UnorderedElementsAreArray([&] {
                 auto expected = kept;
-                expected.push_back("media.4194304-1.new");
+                expected.push_back("preferences.json.4194304-1.new");
                 return expected;
               }()));
 }

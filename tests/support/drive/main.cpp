@@ -3,10 +3,12 @@
 #include <csignal>
 #include <iostream>
 
+#include <fmt/format.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include "host/runtime/Console.h"
 #include "host/value/Json.h"
 #include "support/drive/Driver.h"
 
@@ -117,7 +119,7 @@ int run(const vexa::desktop::Flags& flags, char** argv) {
     driver.app().stopAsked = [] { return stoppedBy != 0; };
     return answerCommands(driver);
   } catch (const std::exception& error) {
-    std::cerr << "vexa-drive: " << error.what() << '\n';
+    vexa::writeToStandardError(fmt::format("vexa-drive: {}", error.what()));
     return 2;
   }
 }
@@ -125,6 +127,7 @@ int run(const vexa::desktop::Flags& flags, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vexa::keepStandardStreamsOpen();
   const auto parsed = vexa::desktop::readCommandLine(
       {"vexa-drive", "Vexa with no window: reads a command a line, and answers each with a line of JSON.",
        "a fresh temporary folder"},
