@@ -239,6 +239,46 @@ TEST_F(Session, NoticesALossAfterALongSilence) {
   EXPECT_EQ(serve(), "dead");
 }
 
+// A finalizer may run at any allocation of the agent's, also while it ends the session.
+TEST_F(Session, SurvivesFinalizersThatEndTheSessionWhileItEnds) {
+  EXPECT_EQ(host(R"(
+    local quiet = {send = function() return true end, receive = function() return nil, "timeout" end,
+                   settimeout = function() end, close = function() end}
+    function torvix.connect() return quiet end
+    for _ = 1, 3000 do
+      torvix.start()
+      for _ = 1, 10 do setmetatable({}, {__gc = torvix.done}) end
+      torvix.done()
+    end
+    function torvix.connect() return link end
+    return debug.gethook())"),
+            "nil");
+}
+
+// An operation finds its agent in an upvalue, and the agent's finalizer is a field of its metatable: a
+// script may replace the one and call the other.
+TEST_F(Session, TakesNothingElseForItsAgent) {
+  EXPECT_EQ(host(R"(
+    local _, box = debug.getupvalue(torvix.pause, 1)
+    local answers = {}
+    for _, other in ipairs{42, io.stdout, {}} do
+      for _, operation in pairs(torvix) do
+        if type(operation) == "function" and select(2, debug.getupvalue(operation, 1)) == box then
+          debug.setupvalue(operation, 1, other)
+          pcall(operation)
+          debug.setupvalue(operation, 1, box)
+        end
+      end
+      debug.setupvalue(torvix.pause, 1, other)
+      answers[#answers + 1] = select(2, pcall(torvix.pause))
+      debug.setupvalue(torvix.pause, 1, box)
+    end
+    answers[#answers + 1] = select(2, pcall(getmetatable(box).__gc, io.stdout))
+    return table.concat(answers, "|"))"),
+            "the operation has lost its debugging agent|the operation has lost its debugging agent|"
+            "the operation has lost its debugging agent|the operation has lost its debugging agent");
+}
+
 TEST_F(Session, WorksOverAConnectionWrittenInLua) {
   script(R"(
     local real = link
