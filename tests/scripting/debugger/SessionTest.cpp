@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <chrono>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -237,6 +240,21 @@ TEST_F(Session, NoticesALossAfterALongSilence) {
   host("ide:close()");
   script("while debug.gethook() do end");
   EXPECT_EQ(serve(), "dead");
+}
+
+// The name of a chunk loaded without one is its text, which the agent reads as a path whenever it looks at
+// one of the chunk's lines, here because of a breakpoint on another file. A path of many "/./" takes no
+// longer than one without.
+TEST_F(Session, ReadsALongChunkNameInLinearTime) {
+  const auto seconds = [&](const char* run) {
+    host(fmt::format("chunk = 'return 1 --' .. ('{}'):rep(50000)", run));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(debug("return load(chunk)()", "SETB other.lua 1\nRUN\n"), kOk + kOk);
+    EXPECT_EQ(result, "1");
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const double plain = seconds("/a/");
+  EXPECT_LT(seconds("/./"), std::max(1.0, 20 * plain));
 }
 
 // A finalizer may run at any allocation of the agent's, also while it ends the session.
