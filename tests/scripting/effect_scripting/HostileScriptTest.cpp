@@ -92,7 +92,7 @@ TEST_F(HostileScript, GetsAnErrorForAReplacedUpvalue) {
   runChecks(state, R"lua(
     v = V3(1, 2, 3)
     debug.setupvalue(getmetatable(v).__add, 2, 42)
-    fails("", "v + v")
+    fails("the table of XVECTOR3 in this function was replaced", "v + v")
 
     -- Lua's own functions trust theirs.
     local functions, stock = {}, {[math.random] = true, [math.randomseed] = true}
