@@ -140,21 +140,18 @@ TEST_F(HostileScript, MayLoadTextChunksOnly) {
       for _ = 1, 1 + round % 4 do bytes[math.random(2, #bytes)] = math.random(0, 255) end
       local damaged = string.char(table.unpack(bytes))
       write(damaged)
-      local answers = {}
       for _, loaded in ipairs{table.pack(load(damaged, "=m", "b")), table.pack(load(damaged)),
                               table.pack(loadfile(path)), table.pack(loadfile(path, "b", {})),
-                              table.pack(pcall(dofile, path))} do
+                              table.pack(pcall(dofile, path)), table.pack(pcall(require, "m" .. round))} do
         if loaded[1] then pcall(loaded[1], 1) end
-        answers[#answers + 1] = loaded[2]
+        assert(tostring(loaded[2]):find("attempt to load a binary chunk", 1, true), loaded[2])
       end
-      gives(("%s|"):rep(5):sub(1, -2):format(refusal, refusal, refusal, refusal, refusal), table.unpack(answers))
-      local required, message = pcall(require, "m" .. round)
-      assert(not required and message:find(refusal, 1, true), message)
     end
 
+    gives(refusal .. "|" .. refusal, select(2, load(dumped)), select(2, load(dumped, "=d", "bt")))
     local pieces = {"return ", "...", " + 1"}
-    gives("2|3|4|5", load("return 2")(), load(function() return table.remove(pieces, 1) end)(2),
-          load("return x", "=x", "bt", {x = 4})(), load("return 5", "=x", "b")())
+    gives("2|3|4|nil", load("return 2")(), load(function() return table.remove(pieces, 1) end)(2),
+          load("return x", "=x", "bt", {x = 4})(), (load("return 5", "=x", "b")))
     write("return ... or 6")
     gives("6|7|6|text", loadfile(path)(), loadfile(path, "t", {})(7), dofile(path), (require("text")))
     os.remove(path)

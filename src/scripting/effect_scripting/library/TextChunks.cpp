@@ -1,12 +1,22 @@
+#include <string>
+
 #include "scripting/effect_scripting/library/Modules.h"
 #include "scripting/lua/Tables.h"
 
 // Lua does not check bytecode, and a damaged chunk crashes the state that runs it. Every way in which a
-// script loads a chunk takes text only, whatever mode it asks for, and a binary chunk gets Lua's own error.
+// script loads a chunk takes text only: the mode that it asks for loses "b", and a binary chunk gets Lua's
+// own error.
 namespace vexa::effects {
 namespace {
 
 constexpr const char* kTextOnly = "t";
+
+// The mode of the argument at `index`, which Lua's own functions take for "bt" when it is missing.
+std::string textMode(lua_State* L, int index) {
+  std::string mode = luaL_optstring(L, index, "bt");
+  std::erase(mode, 'b');
+  return mode;
+}
 
 // Where `load` keeps the piece that its reader function gave last, while Lua reads it.
 constexpr int kPiece = 5;
@@ -43,23 +53,23 @@ int loaded(lua_State* L, int status, int environment) {
 // load(chunk [, chunkname [, mode [, env]]])
 int load(lua_State* L) {
   const int environment = lua_isnone(L, 4) ? 0 : 4;
-  luaL_optstring(L, 3, nullptr);
+  const auto mode = textMode(L, 3);
   size_t size = 0;
   if (const char* text = lua_tolstring(L, 1, &size)) {
-    return loaded(L, luaL_loadbufferx(L, text, size, luaL_optstring(L, 2, text), kTextOnly), environment);
+    return loaded(L, luaL_loadbufferx(L, text, size, luaL_optstring(L, 2, text), mode.c_str()), environment);
   }
   const char* name = luaL_optstring(L, 2, "=(load)");
   luaL_checktype(L, 1, LUA_TFUNCTION);
   lua_settop(L, kPiece);
-  return loaded(L, lua_load(L, readPiece, nullptr, name, kTextOnly), environment);
+  return loaded(L, lua_load(L, readPiece, nullptr, name, mode.c_str()), environment);
 }
 
 // loadfile([filename [, mode [, env]]])
 int loadfile(lua_State* L) {
   const char* path = luaL_optstring(L, 1, nullptr);
-  luaL_optstring(L, 2, nullptr);
+  const auto mode = textMode(L, 2);
   const int environment = lua_isnone(L, 3) ? 0 : 3;
-  return loaded(L, luaL_loadfilex(L, path, kTextOnly), environment);
+  return loaded(L, luaL_loadfilex(L, path, mode.c_str()), environment);
 }
 
 int allResultsOfTheChunk(lua_State* L, int, lua_KContext) {
