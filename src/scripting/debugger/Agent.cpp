@@ -17,7 +17,13 @@ constexpr int kExitCode = 1;
 constexpr size_t kShortName = 256;
 
 int emptyBox(lua_State* L) {
-  static_cast<AgentBox*>(lua_touserdata(L, 1))->reset();
+  const int box = lua_absindex(L, 1);
+  lua_settop(L, box);
+  if (auto* agent = boxAt(L, box)) {
+    agent->reset();
+  } else {
+    lua::raise(L, "the operation has lost its debugging agent");
+  }
   return 0;
 }
 
@@ -166,24 +172,27 @@ void Agent::beginSession(lua_State* L, int index) {
   debugger_loop = std::make_shared<CommandLoop>(*this);
 }
 
+// Whatever runs Lua here may run a finalizer that ends the session again, or begins another: the session's
+// state is taken at once, after the one allocation that it needs, and what is done with it later is local.
 void Agent::done(lua_State* L) {
   if (!inSession()) return;
   const lua::StackGuard guard(L);
-  coroutines.push(L);
-  lua::forEachEntry(L, -1, [L](int thread, int debugged) {
-    if (lua_toboolean(L, debugged)) removeHook(lua_tothread(L, thread));
-  });
   lua::pushWeakTable(L, lua::Weak::Keys);
-  coroutines = lua::popReference(L);
+  if (!inSession()) return;
+  const auto debugged = std::exchange(coroutines, lua::popReference(L));
   mainThreadDebugged.reset();
-
-  debugger_loop.reset();
+  const auto loop = std::exchange(debugger_loop, nullptr);
+  const auto connection = std::exchange(server, nullptr);
   runningChunk = {};
   abort.reset();
   step_over.reset();
   first_run = step_into = false;
+
+  debugged.push(L);
+  lua::forEachEntry(L, -1, [L](int thread, int wasDebugged) {
+    if (lua_toboolean(L, wasDebugged)) removeHook(lua_tothread(L, thread));
+  });
   endRedirection(L, *this);
-  const auto connection = std::exchange(server, nullptr);
   attempt(L, [&] { connection->close(L); });
 }
 
@@ -216,8 +225,7 @@ void Agent::setDebugged(lua_State* L, int index, bool debugged) {
   lua_pushboolean(L, debugged);
   lua_rawset(L, -3);
   if (!debugged) return removeHook(lua_tothread(L, index));
-  lua_rawgetp(L, LUA_REGISTRYINDEX, this);
-  installHook(L, lua_tothread(L, index), *static_cast<AgentBox*>(lua_touserdata(L, -1)));
+  installHook(L, lua_tothread(L, index), *box);
 }
 
 bool Agent::isDebugged(lua_State* L) const {
@@ -232,15 +240,27 @@ bool Agent::isDebugged(lua_State* L) const {
 }
 
 void pushOperation(lua_State* L, const Agent& agent, lua_CFunction function, int upvalues) {
-  lua_rawgetp(L, LUA_REGISTRYINDEX, &agent);
+  lua_rawgetp(L, LUA_REGISTRYINDEX, agent.box);
   lua_insert(L, -upvalues - 1);
   lua_pushcclosure(L, function, upvalues + 1);
 }
 
 Agent& agentOf(lua_State* L) {
-  auto& box = *static_cast<AgentBox*>(lua_touserdata(L, lua_upvalueindex(1)));
-  if (!box) lua::raise(L, "the debugging agent is closed");
-  return *box;
+  auto* box = boxAt(L, lua_upvalueindex(1));
+  if (!box) lua::raise(L, "the operation has lost its debugging agent");
+  if (!*box) lua::raise(L, "the debugging agent is closed");
+  return **box;
+}
+
+// The registry knows every box by its address, which no script can make into a key, so another userdata
+// that a script gives in a box's place is never taken for one.
+AgentBox* boxAt(lua_State* L, int index) {
+  auto* box =
+      lua_type(L, index) == LUA_TUSERDATA ? static_cast<AgentBox*>(lua_touserdata(L, index)) : nullptr;
+  if (!box) return nullptr;
+  const bool known = lua_rawgetp(L, LUA_REGISTRYINDEX, box) == LUA_TUSERDATA && lua_rawequal(L, -1, index);
+  lua_pop(L, 1);
+  return known ? box : nullptr;
 }
 
 Agent& makeAgent(lua_State* L, int module, int socket, bool iscasepreserving) {
@@ -250,7 +270,8 @@ Agent& makeAgent(lua_State* L, int module, int socket, bool iscasepreserving) {
   lua_setfield(L, -2, "__gc");
   lua_setmetatable(L, -2);
   Agent& agent = box->emplace(L, module, socket, iscasepreserving);
-  lua_rawsetp(L, LUA_REGISTRYINDEX, &agent);
+  agent.box = box;
+  lua_rawsetp(L, LUA_REGISTRYINDEX, box);
   return agent;
 }
 

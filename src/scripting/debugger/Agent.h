@@ -18,6 +18,11 @@
 namespace vexa::debugger {
 
 class CommandLoop;
+struct Agent;
+
+// The userdata that holds an agent. It is emptied when the state closes, while other finalizers may still
+// run.
+using AgentBox = std::optional<Agent>;
 
 // Why the command loop gave the thread back.
 enum class Outcome { RunOn, Load, Done, Exit };
@@ -138,6 +143,7 @@ struct Agent {
   bool patchedCoroutines = false;
   bool patchedMoai = false;
 
+  AgentBox* box = nullptr;  // The userdata that holds this agent.
   lua::Reference module;
   lua::Reference socket;
   lua::Reference iobase;
@@ -161,13 +167,11 @@ class InDebugger {
   bool before_;
 };
 
-// The userdata that holds an agent. It is emptied when the state closes, while other finalizers may still
-// run.
-using AgentBox = std::optional<Agent>;
-
 // Pushes a function that finds its agent with `agentOf`. Its further upvalues, from 2, are popped.
 void pushOperation(lua_State* L, const Agent& agent, lua_CFunction function, int upvalues = 0);
 Agent& agentOf(lua_State* L);
+// The box at `index`; null for any other value.
+AgentBox* boxAt(lua_State* L, int index);
 // Makes an agent that lives as long as the state.
 Agent& makeAgent(lua_State* L, int module, int socket, bool iscasepreserving);
 

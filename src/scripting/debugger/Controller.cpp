@@ -36,8 +36,8 @@ int pushArguments(lua_State* L, lua_State* debuggee) {
 }
 
 // Leaves the debuggee's coroutine on the stack, and gives the text of the error that ended it.
-lua::Error runDebuggee(lua_State* L, Agent& agent) {
-  lua_State* debuggee = agent.coro_debugee = lua_newthread(L);
+lua::Error runDebuggee(lua_State* L, Agent& agent, lua_State* debuggee) {
+  agent.coro_debugee = debuggee;
   agent.setDebugged(L, lua_gettop(L), true);
   agent.step_into = true;
   agent.lookAtNextLine();
@@ -50,19 +50,20 @@ lua::Error runDebuggee(lua_State* L, Agent& agent) {
   return safeText(L, -1);
 }
 
-void reportError(lua_State* L, const Agent& agent, const std::string& error) {
-  luaL_traceback(L, agent.coro_debugee, error.c_str(), 0);
-  const auto server = agent.server;
-  server->send(L, executionError(lua::checkText(L, -1)));
+// The debuggee may have ended the session and begun another in a nested loop, and the traceback may run a
+// finalizer that ends this one.
+void reportError(lua_State* L, const Agent& agent, lua_State* debuggee, const std::string& error) {
+  luaL_traceback(L, debuggee, error.c_str(), 0);
+  if (const auto server = agent.server) server->send(L, executionError(lua::checkText(L, -1)));
 }
 
 // Lets the IDE work while the failed debuggee stands.
-Outcome holdAfterError(lua_State* L, Agent& agent) {
+Outcome holdAfterError(lua_State* L, Agent& agent, lua_State* debuggee) {
   auto outcome = Outcome::Done;  // Stays so when the loop fails.
   attempt(L, [&] {
     const InDebugger inside(agent);
     auto vars = Capture::capture_vars(L, std::nullopt);
-    if (const auto loop = agent.debugger_loop) outcome = loop->hold(L, {vars, agent.coro_debugee});
+    if (const auto loop = agent.debugger_loop) outcome = loop->hold(L, {vars, debuggee});
   });
   return outcome;
 }
@@ -70,16 +71,17 @@ Outcome holdAfterError(lua_State* L, Agent& agent) {
 // Runs the debuggee once, and tells whether to start it again.
 bool runOnce(lua_State* L, Agent& agent, bool survivesErrors) {
   const lua::StackGuard guard(L);
-  const auto error = runDebuggee(L, agent);
+  lua_State* debuggee = lua_newthread(L);
+  const auto error = runDebuggee(L, agent, debuggee);
   if (!agent.inSession()) return false;
 
   auto outcome = std::exchange(agent.abort, std::nullopt);
   if (!outcome) {
     if (!error) return false;
     if (error->find(deferror) != std::string::npos) return true;
-    reportError(L, agent, *error);
+    reportError(L, agent, debuggee, *error);
     if (!survivesErrors) return false;
-    outcome = holdAfterError(L, agent);
+    outcome = holdAfterError(L, agent, debuggee);
   }
   if (outcome == Outcome::Done) agent.done(L);
   return agent.inSession() && outcome != Outcome::Exit;
@@ -94,10 +96,12 @@ int controllerRun(lua_State* L, bool survivesErrors) {
       pushDefaultDebugee(L);
       agent.debugee = lua::popReference(L);
     }
+    // A loop may run inside the debuggee of another, which goes on once this one ends.
+    lua_State* const outer = agent.coro_debugee;
     const auto error = attempt(L, [&] {
       while (runOnce(L, agent, survivesErrors)) continue;
     });
-    agent.coro_debugee = nullptr;
+    agent.coro_debugee = outer;
     if (error) lua::raise(L, *error);
   }
   lua_pushboolean(L, connected);

@@ -230,8 +230,8 @@ int operations::handle_socket_command_message(lua_State* L) {
   auto outcome = Outcome::Done;  // Stays so when the loop fails.
   attempt(L, [&] {
     const InDebugger inside(agent);
-    const auto loop = agent.debugger_loop;
-    outcome = loop->serve(L);
+    // The protected call may have run a finalizer that ended the session.
+    if (const auto loop = agent.debugger_loop) outcome = loop->serve(L);
   });
   agent.lookAtNextLine();
   agent.conclude(L, outcome);

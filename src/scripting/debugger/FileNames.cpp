@@ -1,5 +1,8 @@
 #include "scripting/debugger/FileNames.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "scripting/debugger/Literals.h"
 #include "scripting/debugger/Text.h"
 
@@ -11,16 +14,31 @@ constexpr size_t kNone = std::string::npos;
 
 }  // namespace
 
+// One pass over the segments between slashes. An empty one, or ".", goes unless it is the first or the last.
+// A ".." that a slash follows takes the segment before it along, unless that is the empty one in front of a
+// leading slash: a ".." too, as the first in "../../x".
 std::string normalize_path(std::string path) {
-  for (const std::string_view run : {"/./", "//"}) {
-    for (size_t at; (at = path.find(run)) != kNone;) path.replace(at, run.size(), "/");
+  std::string kept;
+  kept.reserve(path.size());
+  std::vector<size_t> starts;  // Of the segments in `kept`.
+  const std::string_view whole = path;
+  for (size_t start = 0;;) {
+    const size_t end = std::min(whole.find('/', start), whole.size());
+    const auto segment = whole.substr(start, end - start);
+    const bool first = start == 0, last = end == whole.size();
+    if (!last && segment == ".." && !starts.empty() && starts.back() < kept.size()) {
+      kept.resize(starts.back() > 0 ? starts.back() - 1 : 0);
+      starts.pop_back();
+    } else if (first || last || (!segment.empty() && segment != ".")) {
+      if (!starts.empty()) kept += '/';
+      starts.push_back(kept.size());
+      kept += segment;
+    }
+    if (last) break;
+    start = end + 1;
   }
-  for (size_t at; (at = path.find("/../", 1)) != kNone;) {
-    const size_t segment = path.rfind('/', at - 1) + 1;
-    path.erase(segment, at + 4 - segment);
-  }
-  if (path.starts_with("../") || path.starts_with("/../")) path.erase(path.find("../"), 3);
-  return path;
+  if (kept.starts_with("../") || kept.starts_with("/../")) kept.erase(kept.find("../"), 3);
+  return kept;
 }
 
 void FileNames::setBasedir(std::string_view directory) {

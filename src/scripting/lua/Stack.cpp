@@ -12,6 +12,12 @@ std::string_view checkText(lua_State* L, int index) {
   return {text, size};
 }
 
+const char* upvalueText(lua_State* L, int n) {
+  if (lua_type(L, lua_upvalueindex(n)) != LUA_TSTRING)
+    luaL_error(L, "upvalue %d of this function was replaced", n);
+  return lua_tostring(L, lua_upvalueindex(n));
+}
+
 std::string toText(lua_State* L, int index) {
   const StackGuard guard(L);
   size_t size = 0;

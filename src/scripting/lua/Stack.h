@@ -29,6 +29,9 @@ class StackGuard {
 void pushText(lua_State* L, std::string_view text);
 // The argument, a string or a number; raises for anything else. Valid while the value is on the stack.
 std::string_view checkText(lua_State* L, int index);
+// The text in upvalue `n` of the running C function. A script may replace an upvalue with the debug library,
+// and then gets an error.
+const char* upvalueText(lua_State* L, int n);
 // Any value as `tostring` writes it, which may run its `__tostring` and raise.
 std::string toText(lua_State* L, int index);
 

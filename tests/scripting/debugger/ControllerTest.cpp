@@ -60,5 +60,21 @@ TEST_F(Controller, AnErrorEndsALoopButNotAScratchpad) {
   EXPECT_EQ(control("scratchpad", commands), failed + values("\"1\"") + kOk + "202 job.lua 1\n");
 }
 
+// The script ends the session and opens another, on a console of its own, in a nested loop, which ends first.
+TEST_F(Controller, ReportsAnErrorAfterANestedLoopToTheConsoleThatIsLeft) {
+  const auto job = load(
+      "if nested then return end\nnested = true\ntorvix.done()\nrelink()\n"
+      "ide:send('RUN\\nEXEC return 1\\nDONE\\n')\ntorvix.loop()\nerror('after')");
+  const auto failed = kOk + sized("401 Error in Execution",
+                                  "job.lua:7: after\nstack traceback:\n\t[C]: in "
+                                  "function 'error'\n\tjob.lua:7: in main chunk");
+  for (const char* operation : {"loop", "scratchpad"}) {
+    host("nested = false");
+    send(job + "RUN\n");
+    EXPECT_EQ(host(fmt::format("return torvix.{}()", operation)), "true");
+    EXPECT_EQ(heard(), operation == std::string("loop") ? failed : failed + values("\"1\""));
+  }
+}
+
 }  // namespace
 }  // namespace vexa::debugger

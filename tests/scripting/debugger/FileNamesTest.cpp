@@ -16,12 +16,29 @@ TEST(FileNames, NameChunksRelativeToTheBaseDirectory) {
       {"@../other/c.lua", "/app (1)/other/c.lua"},
       {"@a//b/././c/../d.lua", "a/b/d.lua"},
       {"@/../e.lua", "/e.lua"},
+      {"@/../../f.lua", "/f.lua"},
+      {"@../../g.lua", "/g.lua"},
+      {"@./a/./../b/.//c/..", "b/c/.."},
+      {"@x/y/z/../../../h.lua", "h.lua"},
       {"@two\nlines", "two lines"},
       {"x = 1\ny = 2", R"("x = 1\ny = 2")"},
       {"named", "named"},
   };
   for (const auto& [chunk, file] : cases) EXPECT_EQ(files.enter(chunk), file);
   EXPECT_EQ(files.breakpointFile("-"), "named");
+}
+
+TEST(FileNames, NormalizeLongRunsOfSeparatorsInOnePass) {
+  std::string dotted = "a", doubled = "b", climbing = "c";
+  for (int i = 0; i < 50'000; ++i) {
+    dotted += "/.";
+    doubled += "/";
+    climbing += "/x";
+  }
+  for (int i = 0; i < 50'000; ++i) climbing += "/..";
+  EXPECT_EQ(normalize_path(dotted + "/./a"), "a/a");
+  EXPECT_EQ(normalize_path(doubled + "/b"), "b/b");
+  EXPECT_EQ(normalize_path(climbing + "/c"), "c/c");
 }
 
 TEST(FileNames, IgnoreCaseWhereTheFileSystemDoes) {

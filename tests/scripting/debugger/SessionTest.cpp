@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <chrono>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -237,6 +240,61 @@ TEST_F(Session, NoticesALossAfterALongSilence) {
   host("ide:close()");
   script("while debug.gethook() do end");
   EXPECT_EQ(serve(), "dead");
+}
+
+// The name of a chunk loaded without one is its text, which the agent reads as a path whenever it looks at
+// one of the chunk's lines, here because of a breakpoint on another file. A path of many "/./" takes no
+// longer than one without.
+TEST_F(Session, ReadsALongChunkNameInLinearTime) {
+  const auto seconds = [&](const char* run) {
+    host(fmt::format("chunk = 'return 1 --' .. ('{}'):rep(50000)", run));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(debug("return load(chunk)()", "SETB other.lua 1\nRUN\n"), kOk + kOk);
+    EXPECT_EQ(result, "1");
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const double plain = seconds("/a/");
+  EXPECT_LT(seconds("/./"), std::max(1.0, 20 * plain));
+}
+
+// A finalizer may run at any allocation of the agent's, also while it ends the session.
+TEST_F(Session, SurvivesFinalizersThatEndTheSessionWhileItEnds) {
+  EXPECT_EQ(host(R"(
+    local quiet = {send = function() return true end, receive = function() return nil, "timeout" end,
+                   settimeout = function() end, close = function() end}
+    function torvix.connect() return quiet end
+    for _ = 1, 3000 do
+      torvix.start()
+      for _ = 1, 10 do setmetatable({}, {__gc = torvix.done}) end
+      torvix.done()
+    end
+    function torvix.connect() return link end
+    return debug.gethook())"),
+            "nil");
+}
+
+// An operation finds its agent in an upvalue, and the agent's finalizer is a field of its metatable: a
+// script may replace the one and call the other.
+TEST_F(Session, TakesNothingElseForItsAgent) {
+  EXPECT_EQ(host(R"(
+    local _, box = debug.getupvalue(torvix.pause, 1)
+    local answers = {}
+    for _, other in ipairs{42, io.stdout, {}} do
+      for _, operation in pairs(torvix) do
+        if type(operation) == "function" and select(2, debug.getupvalue(operation, 1)) == box then
+          debug.setupvalue(operation, 1, other)
+          pcall(operation)
+          debug.setupvalue(operation, 1, box)
+        end
+      end
+      debug.setupvalue(torvix.pause, 1, other)
+      answers[#answers + 1] = select(2, pcall(torvix.pause))
+      debug.setupvalue(torvix.pause, 1, box)
+    end
+    answers[#answers + 1] = select(2, pcall(getmetatable(box).__gc, io.stdout))
+    return table.concat(answers, "|"))"),
+            "the operation has lost its debugging agent|the operation has lost its debugging agent|"
+            "the operation has lost its debugging agent|the operation has lost its debugging agent");
 }
 
 TEST_F(Session, WorksOverAConnectionWrittenInLua) {

@@ -134,6 +134,11 @@ TEST_F(Matrices, AreUnsetAfterArgumentsThatTheyDoNotKnow) {
     for _, unset in ipairs{M4(1), M4(upTo(9)), M3(M4()), M3(1, 2), M3("0"), M4(M4(1))} do
       assert(next(unset) == nil)
     end
+    letters = {}
+    for i = 1, 16 do letters[i] = string.char(96 + i) end
+    raises("XMATRIX4() 错误的参数类型 string", "M4(letters)")
+    raises("XMATRIX3() 错误的参数类型 string", "M3({1, 2, 3, 4, '5', 6, 7, 8, 9})")
+    raises("XMATRIX3() 错误的参数类型 boolean", "M3({1, 2, 3, 4, 5, 6, 7, 8, true})")
     local m = M4(1)
     m:Identity()
     assert(m == M4(M4.IDENTITY))

@@ -1,6 +1,7 @@
 #include "scripting/effect_scripting/bridge/Calls.h"
 #include "scripting/effect_scripting/compat/Modules.h"
 #include "scripting/lua/Ascii.h"
+#include "scripting/lua/Stack.h"
 
 namespace vexa::effects {
 namespace {
@@ -37,7 +38,7 @@ int callAudio(lua_State* L, const char* operation) {
 }
 
 int forward(lua_State* L) {
-  return callAudio(L, lua_tostring(L, lua_upvalueindex(1)));
+  return callAudio(L, lua::upvalueText(L, 1));
 }
 
 // The engine knows no pitch and no pan.

@@ -53,7 +53,7 @@ int forwardToEngine(lua_State* L) {
   if (lua_gettop(L) == 0) lua_pushnil(L);
   pushEngine(L);
   lua_replace(L, 1);
-  lua_getfield(L, 1, lua_tostring(L, lua_upvalueindex(1)));
+  lua_getfield(L, 1, lua::upvalueText(L, 1));
   return callWithArguments(L, 1);
 }
 

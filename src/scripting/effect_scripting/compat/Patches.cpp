@@ -3,6 +3,7 @@
 #include "scripting/effect_scripting/bridge/Calls.h"
 #include "scripting/effect_scripting/compat/Director.h"
 #include "scripting/effect_scripting/compat/Modules.h"
+#include "scripting/lua/Stack.h"
 #include "scripting/lua/Tables.h"
 
 namespace vexa::effects {
@@ -24,7 +25,7 @@ void selectClass(lua_State* L, const char* name) {
 }
 
 int getFromEngine(lua_State* L) {
-  askEngine(L, lua_tostring(L, lua_upvalueindex(1)));
+  askEngine(L, lua::upvalueText(L, 1));
   return 1;
 }
 

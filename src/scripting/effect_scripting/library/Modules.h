@@ -5,6 +5,8 @@
 // The support modules that extend Lua's own libraries.
 namespace vexa::effects {
 
+// Text chunks only in `load`, `loadfile`, `dofile` and `require`.
+void openTextChunks(lua_State* L);
 // Tests, case, filling, splitting and trimming in `string`.
 void openStringExtensions(lua_State* L);
 // HTML and URL escapes, UTF-8 counting and number grouping in `string`.

@@ -36,7 +36,11 @@ std::pair<size_t, size_t> findPattern(lua_State* L, Text text, Text pattern) {
   lua_pushvalue(L, kFind);
   push(L, std::tuple(text, pattern));
   lua_call(L, 2, 2);
-  return {lua_tointeger(L, -2), lua_tointeger(L, -1)};
+  // Only a script that replaced the upvalue gets a match outside the text.
+  const lua_Integer first = lua_tointeger(L, -2), last = lua_tointeger(L, -1);
+  const auto size = static_cast<lua_Integer>(text.size());
+  if (first < 1 || last < first - 1 || last > size) return {0, 0};
+  return {first, last};
 }
 
 int startWith(lua_State* L) {

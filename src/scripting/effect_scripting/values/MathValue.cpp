@@ -35,6 +35,16 @@ constexpr int keyUpvalue(Key key) {
   return lua_upvalueindex(1 + kTypeCount + key);
 }
 
+// A script may replace an upvalue with `debug.setupvalue`. Another table as a type's makes values of another
+// type, and another key reads another field, which is no worse than what a script may do to a value itself;
+// only a metatable must be a table.
+void pushTypeUpvalue(lua_State* L, Kind kind) {
+  if (lua_type(L, typeUpvalue(kind)) != LUA_TTABLE) {
+    luaL_error(L, "the table of %s in this function was replaced", typeOf(kind).name);
+  }
+  lua_pushvalue(L, typeUpvalue(kind));
+}
+
 // Pushes the value's `XType`; nil when it has none, or when looking for it fails.
 int pushTag(lua_State* L, int index) {
   lua_pushcfunction(L, [](lua_State* L) {
@@ -129,7 +139,7 @@ void setComponent(lua_State* L, int index, Key key) {
 
 int pushUnset(lua_State* L, Kind kind) {
   lua_createtable(L, 0, static_cast<int>(typeOf(kind).keys.size()));
-  lua_pushvalue(L, typeUpvalue(kind));
+  pushTypeUpvalue(L, kind);
   lua_setmetatable(L, -2);
   return lua_gettop(L);
 }
@@ -167,7 +177,7 @@ void pushNumbers(lua_State* L, Kind kind, const double* numbers) {
     push(L, *numbers++);
     lua_rawset(L, -3);
   }
-  lua_pushvalue(L, typeUpvalue(kind));
+  pushTypeUpvalue(L, kind);
   lua_setmetatable(L, -2);
 }
 

@@ -7,11 +7,13 @@ namespace {
 constexpr int kIdentity = 0;
 constexpr int kCleared = 1;
 
+// The elements of an array, unlike separate arguments, must be numbers.
 int pushFromArray(lua_State* L, Kind kind) {
   const int matrix = pushUnset(L, kind);
   lua_Integer position = 0;
   for (const Key key : typeOf(kind).keys) {
-    lua_rawgeti(L, kFirstArgument, ++position);
+    if (lua_rawgeti(L, kFirstArgument, ++position) != LUA_TNUMBER)
+      raiseWrongType(L, kind, luaL_typename(L, -1));
     setComponent(L, matrix, key);
   }
   return 1;
