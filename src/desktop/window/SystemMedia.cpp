@@ -8,8 +8,22 @@
 #include <QMediaPlayer>
 #include <QVideoFrame>
 #include <QVideoSink>
+#include <cerrno>
 
 #include "desktop/graphics/Bitmap.h"
+
+// Frames are painted on the CPU, so a hardware decoder would only add a copy back from its device. Qt's media
+// backend has no setting for that, and tries every kind of device that ffmpeg knows at the first clip: each
+// one that the machine lacks prints lines of its own. Refusing them all makes it decode in software from the
+// start. The programs that link this export it (see CMakeLists.txt), so that it stands in for ffmpeg's own.
+struct AVBufferRef;
+struct AVDictionary;
+extern "C" __attribute__((visibility("default"))) int av_hwdevice_ctx_create(AVBufferRef** device, int,
+                                                                             const char*, AVDictionary*,
+                                                                             int) {
+  *device = nullptr;
+  return -ENOSYS;
+}
 
 namespace vexa::desktop {
 namespace {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real window under Xvfb: it opens, takes clicks and typing, does nothing at all while still, and quits.
+# The real window under Xvfb: it opens, plays a clip, takes clicks and typing, does nothing at all while still,
+# and quits.
 source "$(dirname "$0")/common.sh"
 
 # eventually COMMAND...
@@ -43,6 +44,21 @@ export DISPLAY=:$(<display) QT_QPA_PLATFORM=xcb
 
 # Under the sanitizers: Qt never frees some of what it takes from these two.
 printf 'leak:%s\n' libdbus libavutil >leaks
+
+# The welcome page's clip plays, and the media backend probes for no hardware decoder: on a machine without
+# one, each probe prints lines of its own.
+plays() {
+  local before
+  for _ in 1 2 3; do before=$(pixels) && sleep 0.3 && differs_from "$before" || return; done
+}
+LSAN_OPTIONS=suppressions=$work/leaks "$vexa" --data welcome 2>log &
+app=$!
+timeout 60 xdotool search --sync --onlyvisible --name '^Vexa$' >/dev/null
+eventually plays
+kill -TERM $app
+wait $app || fail "exit status $?; $(<log)"
+! grep -E 'AVHWDeviceContext|CUDA|VDPAU' log || fail "the media backend probed for hardware decoders"
+
 LSAN_OPTIONS=suppressions=$work/leaks "$vexa" --data data 2>log &
 app=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vexa$')
