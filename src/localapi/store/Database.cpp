@@ -14,6 +14,7 @@
 
 #include "localapi/store/Schema.h"
 #include "localapi/store/SetAside.h"
+#include "localapi/store/StoredVersion.h"
 #include "localapi/store/Upgrade.h"
 
 namespace vexa::localapi {

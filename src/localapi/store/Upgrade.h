@@ -23,14 +23,6 @@ struct Shape {
   std::span<const Step> steps = kSteps;
 };
 
-// The user_version of the world in `file` as SQLite would read it, its -wal included, read without opening
-// either, so that both stay as they are; nothing for a file that is not a database.
-std::optional<int> storedVersion(const std::filesystem::path& file);
-
-// Throws, naming the file, for a world of a version that this app does not know: a later one, or a
-// negative one, which no version of it writes.
-void refuseAnUnknownVersion(const std::filesystem::path& file, int version, const Shape& shape = {});
-
 // Makes the world in `file` one that the app can use, in place: indexes with damaged pages are rebuilt,
 // the steps of the versions after the world's run, and what it lacks of the schema is added as the schema
 // makes it, with its rows kept. Names are compared as SQLite compares them, and a column whose name differs
