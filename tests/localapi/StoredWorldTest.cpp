@@ -30,6 +30,18 @@ class StoredWorld : public ServedWorld {
   std::vector<std::string> messages;
 };
 
+// What this process has read from files and sockets so far.
+uintmax_t bytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  uintmax_t value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  ADD_FAILURE() << "no count of what was read";
+  return 0;
+}
+
 TEST_F(StoredWorld, IsKeptOrMadeWithoutAWordWhenItCanBeRead) {
   api->openSession("10001");
   reopen();
@@ -43,6 +55,106 @@ TEST_F(StoredWorld, IsKeptOrMadeWithoutAWordWhenItCanBeRead) {
 
   EXPECT_THAT(messages, IsEmpty());
   EXPECT_FALSE(fs::exists(server / "world.sqlite.corrupt"));
+}
+
+// A clean start reads a small part of a large world; one after an exit that was not clean, or after the file
+// changed while no app held it, checks every page.
+TEST_F(StoredWorld, IsCheckedWholeOnlyWhenItMayBeDamaged) {
+  api.reset();
+  const auto world = server / "world.sqlite";
+  const auto record = fs::path(world.string() + ".state");
+  SQLite::Database(world.string(), SQLite::OPEN_READWRITE)
+      .exec(
+          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 24000) "
+          "INSERT INTO comments (post, author, text, time) SELECT 20199, 10001, hex(randomblob(1950)), 0 "
+          "FROM n");
+  const auto size = fs::file_size(world);
+  ASSERT_GT(size, uintmax_t{90} << 20);
+  const auto start = [&](const std::function<void()>& meanwhile = [] {}) {
+    const auto before = bytesRead();
+    reopen();
+    meanwhile();
+    api.reset();
+    return bytesRead() - before;
+  };
+  const struct {
+    const char* kind;
+    std::function<void()> make;
+  } cases[] = {
+      {"changed by another program", [] {}},
+      {"as a tool leaves it, its time set back",
+       [&] { fs::last_write_time(world, fs::last_write_time(world) - std::chrono::seconds(1)); }},
+      {"after a run that was killed", [&] { fs::copy_file(record, record.string() + ".then"); }},
+  };
+  for (const auto& [kind, make] : cases) {
+    SCOPED_TRACE(kind);
+    if (std::string(kind).starts_with("after")) {
+      start(make);
+      fs::rename(record.string() + ".then", record);
+    } else {
+      make();
+    }
+    const auto checked = start(), clean = start();
+    EXPECT_GT(checked, size);
+    EXPECT_LT(clean, size / 10);
+  }
+  EXPECT_THAT(messages, IsEmpty());
+}
+
+// After a crash the user copies a backup over the world, beside the journal that the crashed app left: that
+// journal is kept aside, and the backup opens as it is, with its session.
+TEST_F(StoredWorld, RestoredFromABackupBesideTheJournalOfAnotherRunIsOpenedAsItIs) {
+  const auto world = server / "world.sqlite";
+  const auto comments = [&] {
+    SQLite::Database file(world.string());
+    return file.execAndGet("SELECT count(*) || ' ' || sum(text = 'the backup''s mark') FROM comments")
+        .getString();
+  };
+  const std::pair<const char*, int> journals[] = {{"a small journal", 150}, {"a large one", 900}};
+  for (const auto& [kind, added] : journals) {
+    SCOPED_TRACE(kind);
+    api.reset();
+    SQLite::Database(world.string(), SQLite::OPEN_READWRITE)
+        .exec(
+            "INSERT INTO comments (post, author, text, time) VALUES (20199, 10001, 'the backup''s mark', 0)");
+    reopen();
+    const auto session = api->openSession("10001");
+    api.reset();
+    const auto backup = comments();
+    fs::copy_file(world, folder / "backup", fs::copy_options::overwrite_existing);
+
+    // The run that crashed, and what it left beside the world.
+    reopen();
+    SQLite::Database(world.string(), SQLite::OPEN_READWRITE)
+        .exec(fmt::format("DELETE FROM comments WHERE text = 'the backup''s mark'; "
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) "
+                          "INSERT INTO comments (post, author, text, time) "
+                          "SELECT 20199, 10001, hex(randomblob(1000)), 0 FROM n",
+                          added * 2));
+    for (const auto* left : {"-wal", "-shm", ".state"}) {
+      fs::remove(folder / left);
+      if (fs::exists(world.string() + left)) fs::copy_file(world.string() + left, folder / left);
+    }
+    api.reset();
+    fs::copy_file(folder / "backup", world, fs::copy_options::overwrite_existing);
+    for (const auto* left : {"-wal", "-shm", ".state"}) {
+      if (fs::exists(folder / left))
+        fs::copy_file(folder / left, world.string() + left, fs::copy_options::overwrite_existing);
+    }
+    std::ifstream stream(folder / "-wal", std::ios::binary);
+    const std::string journal{std::istreambuf_iterator<char>(stream), {}};
+
+    messages.clear();
+    reopen();
+    const auto aside = fs::path(world.string() + "-wal.stray");
+    EXPECT_THAT(messages,
+                ElementsAre(AllOf(StartsWith(world.string() + "-wal "), HasSubstr(aside.string()))));
+    EXPECT_EQ(withSession(session).code("user/profile/info"), 0);
+    EXPECT_EQ(comments(), backup);
+    std::ifstream kept(aside, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(kept), {}) == journal);
+    fs::remove(aside);
+  }
 }
 
 TEST_F(StoredWorld, ThatCannotBeOpenedIsNamedWithWhatIsWrongAndStaysWhereItIs) {

@@ -14,9 +14,11 @@ namespace vexa::localapi {
 namespace fs = std::filesystem;
 
 std::optional<std::string> bringUpToDate(const fs::path& file, SQLite::Database& world,
-                                         const std::function<void(std::string_view)>& log,
-                                         const Shape& shape) {
-  if (auto damage = mendDamage(file, world, log)) return damage;
+                                         const std::function<void(std::string_view)>& log, const Shape& shape,
+                                         Pages pages) {
+  if (pages == Pages::Checked) {
+    if (auto damage = mendDamage(file, world, log)) return damage;
+  }
   // Read here too, for a journal that the first look did not see.
   const auto version = world.execAndGet("PRAGMA user_version").getInt();
   refuseAnUnknownVersion(file, version, shape.version);

@@ -23,6 +23,9 @@ struct Shape {
   std::span<const Step> steps = kSteps;
 };
 
+// Whether a world's pages are checked before it is brought up to date: only one that may be damaged needs it.
+enum class Pages { Checked, Trusted };
+
 // Makes the world in `file` one that the app can use, in place: indexes with damaged pages are rebuilt,
 // the steps of the versions after the world's run, and what it lacks of the schema is added as the schema
 // makes it, with its rows kept. Names are compared as SQLite compares them, and a column whose name differs
@@ -31,6 +34,6 @@ struct Shape {
 // be changed is left as it was. Throws for a version that this app does not know.
 std::optional<std::string> bringUpToDate(const std::filesystem::path& file, SQLite::Database& world,
                                          const std::function<void(std::string_view line)>& log,
-                                         const Shape& shape = {});
+                                         const Shape& shape = {}, Pages pages = Pages::Checked);
 
 }  // namespace vexa::localapi
