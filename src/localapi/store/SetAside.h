@@ -15,4 +15,9 @@ std::filesystem::path setAside(const std::filesystem::path& file,
                                std::initializer_list<std::string_view> companions = {},
                                std::string_view mark = ".corrupt");
 
+// The name that setAside would give the file.
+std::filesystem::path asideName(const std::filesystem::path& file,
+                                std::initializer_list<std::string_view> companions = {},
+                                std::string_view mark = ".corrupt");
+
 }  // namespace vexa::localapi

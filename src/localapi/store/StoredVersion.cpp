@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -26,9 +27,9 @@ bool readInto(std::ifstream& stream, std::array<unsigned char, size>& bytes) {
   return static_cast<bool>(stream.read(reinterpret_cast<char*>(bytes.data()), size));
 }
 
-// The first page of the database as the last transaction in its -wal left it; nothing when none of them
-// changed it. A frame counts as SQLite's recovery counts it: while its salts and running checksum hold.
-std::optional<std::string> firstPageInTheWal(const fs::path& wal) {
+// The pages of those numbers as the last transaction in the -wal left them; none that no transaction there
+// changed. A frame counts as SQLite's recovery counts it: while its salts and running checksum hold.
+std::map<uint32_t, std::string> pagesInTheWal(const fs::path& wal, const std::set<uint32_t>& numbers) {
   constexpr uint32_t kMagic = 0x377f0682;  // + 1 when the checksums read words big-endian
   std::error_code failed;
   if (!fs::is_regular_file(wal, failed)) return {};
@@ -50,7 +51,7 @@ std::optional<std::string> firstPageInTheWal(const fs::path& wal) {
   };
   if (sum(header.data(), 24) != std::array{bigEndian(&header[24]), bigEndian(&header[28])}) return {};
 
-  std::optional<std::string> committed, latest;
+  std::map<uint32_t, std::string> committed, latest;
   std::array<unsigned char, 24> frame{};
   std::string page(pageSize, '\0');
   while (readInto(stream, frame) && stream.read(page.data(), pageSize)) {
@@ -59,9 +60,12 @@ std::optional<std::string> firstPageInTheWal(const fs::path& wal) {
     if (sum(reinterpret_cast<const unsigned char*>(page.data()), pageSize) !=
         std::array{bigEndian(&frame[16]), bigEndian(&frame[20])})
       break;
-    if (bigEndian(frame.data()) == 1) latest = page;
+    if (numbers.contains(bigEndian(frame.data()))) latest[bigEndian(frame.data())] = page;
     // The last frame of a transaction gives the size of the database after it.
-    if (bigEndian(&frame[4]) != 0) committed = latest;
+    if (bigEndian(&frame[4]) != 0) {
+      for (auto& [number, bytes] : latest) committed[number] = std::move(bytes);
+      latest.clear();
+    }
   }
   return committed;
 }
@@ -79,9 +83,30 @@ std::optional<int> storedVersion(const fs::path& file) {
   if (!readInto(stream, header) ||
       std::string_view(reinterpret_cast<const char*>(header.data()), kMagic.size()) != kMagic)
     return {};
-  const auto page = firstPageInTheWal(file.string() + "-wal");
-  const auto* first = page ? reinterpret_cast<const unsigned char*>(page->data()) : header.data();
+  const auto pages = pagesInTheWal(file.string() + "-wal", {1});
+  const auto* first =
+      pages.empty() ? header.data() : reinterpret_cast<const unsigned char*>(pages.begin()->second.data());
   return static_cast<int32_t>(bigEndian(first + kVersionAt));
+}
+
+std::map<uint32_t, std::string> storedPages(const fs::path& file, const std::set<uint32_t>& numbers) {
+  std::error_code failed;
+  if (!fs::is_regular_file(file, failed)) return {};
+  std::ifstream stream(file, std::ios::binary);
+  std::array<unsigned char, 18> header{};
+  if (!readInto(stream, header)) return {};
+  // 1 stands for 65536, which two bytes cannot hold.
+  const uint32_t pageSize = header[16] << 8 | header[17];
+  const auto size = pageSize == 1 ? 65536 : pageSize;
+  auto pages = pagesInTheWal(file.string() + "-wal", numbers);
+  for (const auto number : numbers) {
+    if (number == 0 || pages.contains(number)) continue;
+    std::string page(size, '\0');
+    stream.clear();
+    stream.seekg(std::streamoff{number - 1} * size);
+    if (stream.read(page.data(), size)) pages[number] = std::move(page);
+  }
+  return pages;
 }
 
 void refuseAnUnknownVersion(const fs::path& file, int version, int known) {
