@@ -242,8 +242,11 @@ void Database::open(const fs::path& file, const std::function<void(Database&)>& 
     connection_ = std::make_unique<Connection>(file);
   }
   auto& sqlite = connection_->file;
+  // A world kept without a journal beside it is changed in place until it has one, and then written down.
+  const bool journaled = sqlite.execAndGet("PRAGMA journal_mode").getString() == "wal";
   // Each commit is synced before it returns, so that what an answer says was stored outlasts a power cut.
   sqlite.exec("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL; PRAGMA journal_mode = WAL");
+  if (!journaled && !recordTheWorld(file, false)) forgetTheWorld(file);
   connection_->recording = true;
   if (number("SELECT count(*) FROM sqlite_master") > 0) return;
   isNew_ = true;
