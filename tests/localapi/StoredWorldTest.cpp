@@ -1,7 +1,10 @@
 #include <fstream>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "ServedWorld.h"
@@ -275,6 +278,92 @@ TEST_F(StoredWorld, WhoseFolderOrCompanionCannotBeUsedStopsTheAppWithALineThatNa
   reopen();
   EXPECT_FALSE(api->isNewWorld());
   EXPECT_THAT(messages, IsEmpty());
+}
+
+// Runs `work` in a process of its own, in which `folder` is a file system in memory of `size` bytes; gives
+// its status, or nothing when no file system may be mounted here.
+std::optional<int> onASmallDisk(const fs::path& folder, const std::string& size,
+                                const std::function<int()>& work) {
+  const auto child = fork();
+  if (child == 0) {
+    const auto uid = getuid(), gid = getgid();
+    if (unshare(CLONE_NEWNS) != 0) {
+      if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(77);
+      std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+      std::ofstream("/proc/self/setgroups") << "deny";
+      std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+    }
+    if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0)
+      _exit(77);
+    _exit(work());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == 77) return {};
+  return WEXITSTATUS(status);
+}
+
+// A mend that rebuilds the file needs about its size in free room: without it, the app stops with a line
+// that says how much room, and where, and leaves the world as it is.
+TEST(StoredWorldOnASmallDisk, WhoseMendHasNoRoomSaysHowMuchItNeedsAndWhere) {
+  const auto folder = fs::temp_directory_path() / fmt::format("small-disk-{}", getpid());
+  fs::create_directories(folder);
+  const auto status = onASmallDisk(folder, "8m", [&] {
+    const auto world = folder / "world.sqlite";
+    const auto none = [](std::string_view) {};
+    Database(
+        world,
+        [](Database& db) {
+          db.run("INSERT INTO users (id, phone, name, sex) VALUES (1, '1', 'one', 'f')");
+          db.run(
+              "INSERT INTO posts (id, author, text, picture, ratio, place, time) VALUES (1, 1, '', '', 1, "
+              "'', 0)");
+          db.run(
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
+              "INSERT INTO comments (post, author, text, time) SELECT 1, 1, hex(randomblob(400)), 0 FROM n");
+        },
+        none);
+    const auto page = SQLite::Database(world.string())
+                          .execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'comments_by_post'")
+                          .getInt64();
+    std::string bytes;
+    {
+      std::ifstream stream(world, std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(stream), {});
+    }
+    bytes.replace((page - 1) * 4096, 2048, std::string(2048, '\x5a'));
+    std::ofstream(world, std::ios::binary) << bytes;
+    // All the room but a megabyte taken.
+    {
+      std::ofstream filler(folder / "filler", std::ios::binary);
+      const std::string block(1 << 16, 'x');
+      while (filler.write(block.data(), block.size())) {
+      }
+    }
+    fs::resize_file(folder / "filler", fs::file_size(folder / "filler") - (1 << 20));
+    try {
+      Database(
+          world, [](Database&) {}, none);
+      fprintf(stderr, "it opened\n");
+      return 1;
+    } catch (const std::runtime_error& error) {
+      const auto expected = fmt::format("{} is damaged, and its mend needs", world.string());
+      const auto where =
+          fmt::format("MB of free room in {}, where 1 MB are free; it was left as it is", folder.string());
+      const std::string said = error.what();
+      if (!said.starts_with(expected) || !said.ends_with(where)) {
+        fprintf(stderr, "it said: %s\n", said.c_str());
+        return 2;
+      }
+    }
+    std::ifstream stream(world, std::ios::binary);
+    if (std::string(std::istreambuf_iterator<char>(stream), {}) != bytes) return 3;
+    return 0;
+  });
+  fs::remove_all(folder);
+  if (!status) GTEST_SKIP() << "no file system may be mounted here";
+  EXPECT_EQ(status, 0);
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ namespace fs = std::filesystem;
 // Beyond as many, a check stops, and what it found is not all there is.
 constexpr int kMostProblems = 10000;
 
+// The first pages of the indexes that a mend rebuilds, which it keeps until the indexes are made again, so
+// that a start after a mend that was cut short takes them for what they are.
+constexpr const char* kMended = "vexa_pages_of_mended_indexes";
+
 // The table that lends each index that a table's constraint makes a new page of its own, and leaves then.
 constexpr const char* kLender = "vexa_mend_of_indexes";
 
@@ -69,7 +73,8 @@ Check checkOf(SQLite::Database& world) {
 
 // Whether each of the pages held only what an index holds, which its table gives again: a page of an index's
 // tree, or a table's page without a row, as the mend leaves one.
-bool onlyOfIndexes(const fs::path& file, const std::set<uint32_t>& pages) {
+bool onlyOfIndexes(const fs::path& file, std::set<uint32_t> pages, const std::set<uint32_t>& indexes) {
+  std::erase_if(pages, [&](uint32_t page) { return indexes.contains(page); });
   const auto stored = storedPages(file, pages);
   if (stored.size() != pages.size()) return false;
   for (const auto& [number, page] : stored) {
@@ -116,30 +121,33 @@ fs::path keepACopy(const fs::path& file) {
 // page and rebuilt from its table. Their pages are dropped as SQLite rebuilds the file, with the rest that
 // nothing uses, and the others are made anew. Pages that nothing reached before may be a table's, which a
 // lost write cut off, with rows: unless each is shown to be an index's, the world is copied beside before
-// anything changes it. Gives the damage that is left, and leaves the world as it was then; rows that break a
-// constraint are such damage. A world killed before its pages were dropped has no index left to take out:
-// only the pages are dropped, and the schema's indexes are added as a lacking one is.
+// the mend is written to it. Gives the damage that is left, and leaves the world as it was then; rows that
+// break a constraint are such damage. A world killed before its pages were dropped has no index left to take
+// out: only the pages are dropped, and the schema's indexes are added as a lacking one is.
 std::optional<std::string> mendDamage(const fs::path& file, SQLite::Database& world,
                                       const std::function<void(std::string_view)>& log) {
   Check before;
+  std::set<uint32_t> mended;
+  bool leftByAMend = false;
   try {
     before = checkOf(world);
+    leftByAMend = !texts(world, "SELECT name FROM sqlite_master WHERE name = ?", kMended).empty();
+    if (leftByAMend) {
+      for (const auto& page : texts(world, fmt::format("SELECT page FROM {}", kMended).c_str()))
+        mended.insert(std::stoul(page));
+    }
   } catch (const SQLite::Exception& error) {
     if (!isDamage(error)) throw;
     return fmt::format("is damaged ({})", error.what());
   }
-  if (before.ok()) return {};
+  if (before.ok()) {
+    if (leftByAMend) world.exec(fmt::format("DROP TABLE {}", kMended));
+    return {};
+  }
   const auto damage = before.damage();
-  const bool onlyIndexes = before.whole && onlyOfIndexes(file, before.unused);
+  const bool onlyIndexes = before.whole && onlyOfIndexes(file, before.unused, mended);
   const auto journal = sizeOf(file.string() + "-wal");
-  // The file is rebuilt through the journal, and a copy takes as much again.
-  needRoom(file, sizeOf(file) + journal + (onlyIndexes ? 0 : sizeOf(file) + journal));
   std::optional<fs::path> copy;
-  if (!onlyIndexes) copy = keepACopy(file);
-  const auto dropTheCopy = [&] {
-    std::error_code failed;
-    if (copy) fs::remove(*copy, failed), fs::remove(copy->string() + "-wal", failed);
-  };
 
   std::vector<std::string> indexes;
   try {
@@ -148,6 +156,9 @@ std::optional<std::string> mendDamage(const fs::path& file, SQLite::Database& wo
     const auto constrained = texts(world,
                                    "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NULL AND "
                                    "lower(substr(name, 1, 17)) = 'sqlite_autoindex_'");
+    world.exec(fmt::format("CREATE TABLE IF NOT EXISTS {} (page INTEGER PRIMARY KEY)", kMended));
+    world.exec(fmt::format("INSERT OR IGNORE INTO {} SELECT rootpage FROM sqlite_master WHERE type = 'index'",
+                           kMended));
     const auto schemaVersion = world.execAndGet("PRAGMA schema_version").getInt64();
     world.exec("PRAGMA writable_schema = ON");
     world.exec("DELETE FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
@@ -172,16 +183,16 @@ std::optional<std::string> mendDamage(const fs::path& file, SQLite::Database& wo
     world.exec("PRAGMA writable_schema = OFF");
     for (const auto& index : constrained) world.exec(fmt::format("REINDEX \"{}\"", index));
     const auto after = checkOf(world);
-    if (!after.problems.empty() || !after.whole) {
-      dropTheCopy();
-      return damage;
-    }
+    if (!after.problems.empty() || !after.whole) return damage;
+    // The file is rebuilt through the journal, and a copy takes as much again. Nothing is written to either
+    // before this commits.
+    needRoom(file, sizeOf(file) + journal + (onlyIndexes ? 0 : sizeOf(file) + journal));
+    if (!onlyIndexes) copy = keepACopy(file);
     transaction.commit();
   } catch (const SQLite::Exception& error) {
     world.exec("PRAGMA writable_schema = OFF");
     const auto code = error.getErrorCode() & 0xff;
     if (!isDamage(error) && code != SQLITE_CONSTRAINT) throw;
-    dropTheCopy();
     return damage;
   }
   // Copies the tables alone into a new file, which takes the old one's place at once.
@@ -193,6 +204,7 @@ std::optional<std::string> mendDamage(const fs::path& file, SQLite::Database& wo
   }
   SQLite::Transaction transaction(world);
   for (const auto& index : indexes) world.exec(index);
+  world.exec(fmt::format("DROP TABLE {}", kMended));
   transaction.commit();
   if (const auto left = checkOf(world); !left.ok()) return left.damage();
   if (!copy) {
