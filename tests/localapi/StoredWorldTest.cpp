@@ -1,7 +1,10 @@
 #include <fstream>
+#include <random>
+#include <thread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -364,6 +367,76 @@ TEST(StoredWorldOnASmallDisk, WhoseMendHasNoRoomSaysHowMuchItNeedsAndWhere) {
   fs::remove_all(folder);
   if (!status) GTEST_SKIP() << "no file system may be mounted here";
   EXPECT_EQ(status, 0);
+}
+
+// A world whose only damage is in an index, its mend cut short by SIGKILL at any moment: the next start
+// mends it with every row, and has nothing to set aside or keep beside it.
+TEST(StoredWorldUnderKills, WhoseMendIsCutShortIsMendedWithEveryRowAtTheNextStart) {
+  const auto folder = fs::temp_directory_path() / fmt::format("killed-mend-{}", getpid());
+  fs::create_directories(folder);
+  const auto world = folder / "world.sqlite";
+  const auto none = [](std::string_view) {};
+  constexpr int kComments = 60000;
+  Database(
+      world,
+      [](Database& db) {
+        db.run("INSERT INTO users (id, phone, name, sex) VALUES (1, '1', 'one', 'f')");
+        db.run(
+            "INSERT INTO posts (id, author, text, picture, ratio, place, time) VALUES (1, 1, '', '', 1, '', "
+            "0)");
+        db.run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+            "INSERT INTO comments (post, author, text, time) SELECT 1, 1, hex(randomblob(150)), i FROM n",
+            {kComments});
+      },
+      none);
+  const auto page = SQLite::Database(world.string())
+                        .execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'comments_by_post'")
+                        .getInt64();
+  std::string damaged;
+  {
+    std::ifstream stream(world, std::ios::binary);
+    damaged.assign(std::istreambuf_iterator<char>(stream), {});
+  }
+  damaged.replace((page - 1) * 4096, 2048, std::string(2048, '\x5a'));
+  const auto damage = [&] {
+    for (const auto& file : fs::directory_iterator(folder)) fs::remove(file.path());
+    std::ofstream(world, std::ios::binary) << damaged;
+  };
+  // How long a whole mend takes, over which the signals are spread.
+  damage();
+  const auto began = std::chrono::steady_clock::now();
+  Database(
+      world, [](Database&) {}, none);
+  const auto mend = std::chrono::steady_clock::now() - began;
+
+  std::mt19937 random(kComments);
+  for (int kill = 0; kill < 20; ++kill) {
+    SCOPED_TRACE(kill);
+    damage();
+    const auto child = fork();
+    if (child == 0) {
+      Database(
+          world, [](Database&) {}, none);
+      _exit(0);
+    }
+    std::this_thread::sleep_for(mend * std::uniform_real_distribution(0.0, 1.2)(random));
+    ::kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    std::vector<std::string> lines;
+    Database(
+        world, [](Database&) {}, [&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_THAT(lines, Each(HasSubstr("which hold")));
+    SQLite::Database file(world.string());
+    EXPECT_EQ(file.execAndGet("SELECT count(*) FROM comments").getInt(), kComments);
+    EXPECT_EQ(file.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'comments_by_post'").getInt(),
+              1);
+    EXPECT_EQ(file.execAndGet("PRAGMA integrity_check").getString(), "ok");
+    for (const auto& file : fs::directory_iterator(folder))
+      EXPECT_THAT(file.path().string(), Not(HasSubstr("corrupt")));
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace
