@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "localapi/store/ReplaceFile.h"
 #include "localapi/store/Schema.h"
 #include "localapi/store/SetAside.h"
 #include "localapi/store/StoredVersion.h"
@@ -220,6 +221,9 @@ Database::Database(const fs::path& file, const std::function<void(Database&)>& p
 
 void Database::open(const fs::path& file, const std::function<void(Database&)>& populate,
                     const std::function<void(std::string_view)>& log) {
+  // What a run killed as it wrote the record down left.
+  removeLeftDrafts(fs::absolute(file).parent_path(),
+                   [&](std::string_view name) { return name == recordOf(file).filename().string(); });
   const auto start = judgeTheWorld(file);
   if (start.strayJournal) keepTheJournalAside(file, log);
   if (const auto version = storedVersion(file)) refuseAnUnknownVersion(file, *version);

@@ -18,10 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kClosed = "closed", kOpen = "open", kUnknown = "unknown";
 
-fs::path recordOf(const fs::path& world) {
-  return world.string() + ".state";
-}
-
 int64_t nanoseconds(const timespec& time) {
   return int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
 }
@@ -39,6 +35,10 @@ bool hasAJournal(const fs::path& world) {
 }
 
 }  // namespace
+
+fs::path recordOf(const fs::path& world) {
+  return world.string() + ".state";
+}
 
 std::optional<Recorded> readRecord(const fs::path& world) {
   const auto record = recordOf(world);

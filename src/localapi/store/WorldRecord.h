@@ -18,6 +18,9 @@ struct Recorded {
   uint64_t inode = 0;
 };
 
+// Where the record of the world in `world` is kept.
+std::filesystem::path recordOf(const std::filesystem::path& world);
+
 // The record of the world in `world`; nothing when there is none, or it cannot be read or is damaged.
 std::optional<Recorded> readRecord(const std::filesystem::path& world);
 
