@@ -107,6 +107,24 @@ TEST_F(StoredWorld, IsCheckedWholeOnlyWhenItMayBeDamaged) {
   EXPECT_THAT(messages, IsEmpty());
 }
 
+// Damage that SQLite finds while the app runs, where no start looked, is looked for at the next start.
+TEST_F(StoredWorld, ThatSQLiteFoundDamagedWhileTheAppRanIsCheckedWholeAtTheNextStart) {
+  const auto world = server / "world.sqlite";
+  api.reset();
+  reopen();
+  const auto page = SQLite::Database(world.string())
+                        .execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'sessions'")
+                        .getInt64();
+  {
+    std::fstream file(world, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp((page - 1) * 4096);
+    file << std::string(4096, '\x5a');
+  }
+  EXPECT_THROW(api->openSession("10001"), std::runtime_error);
+  reopen();
+  EXPECT_THAT(messages, ElementsAre(HasSubstr(world.string() + " is damaged")));
+}
+
 // After a crash the user copies a backup over the world, beside the journal that the crashed app left: that
 // journal is kept aside, and the backup opens as it is, with its session.
 TEST_F(StoredWorld, RestoredFromABackupBesideTheJournalOfAnotherRunIsOpenedAsItIs) {
