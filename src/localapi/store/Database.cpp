@@ -150,8 +150,9 @@ struct Database::Connection {
   // The last checkpoint comes as SQLite closes the file.
   ~Connection() {
     prepared.clear();
-    if (!forgetTheWorld(world))
-      sqlite3_db_config(file.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    forgotten = forgetTheWorld(world);
+    // Else the record still describes the file, which then stays as it is, its journal beside it.
+    if (!forgotten) sqlite3_db_config(file.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   }
 
   static int checkpoint(void* self, sqlite3* handle, const char* name, int pages) {
@@ -190,7 +191,7 @@ struct Database::Connection {
   struct AfterClose {
     Connection* connection;
     ~AfterClose() {
-      if (!connection->recording || connection->damaged) return;
+      if (!connection->recording || connection->damaged || !connection->forgotten) return;
       std::error_code failed;
       const bool journal = fs::exists(connection->world.string() + "-wal", failed);
       if (!recordTheWorld(connection->world, !journal)) forgetTheWorld(connection->world);
@@ -201,6 +202,7 @@ struct Database::Connection {
   // Whether the world was opened as the app's, and so may be written down when it closes.
   bool recording = false;
   bool damaged = false;
+  bool forgotten = false;
   // Released after SQLite has closed the file: closing another descriptor of it would drop SQLite's locks.
   std::optional<Hold> hold;
   AfterClose afterClose;
@@ -228,7 +230,7 @@ void Database::open(const fs::path& file, const std::function<void(Database&)>& 
   if (start.strayJournal) keepTheJournalAside(file, log);
   if (const auto version = storedVersion(file)) refuseAnUnknownVersion(file, *version);
   // Before anything writes the world: a run that ends otherwise than closing it leaves this record.
-  if (!recordTheWorld(file, false)) forgetTheWorld(file);
+  if (!recordTheWorld(file, false, false)) forgetTheWorld(file);
   connection_ = std::make_unique<Connection>(file);
   // SQLite falls back to reading alone, which would fail only at the first change.
   if (sqlite3_db_readonly(connection_->file.getHandle(), "main") == 1) {
@@ -250,7 +252,7 @@ void Database::open(const fs::path& file, const std::function<void(Database&)>& 
   const bool journaled = sqlite.execAndGet("PRAGMA journal_mode").getString() == "wal";
   // Each commit is synced before it returns, so that what an answer says was stored outlasts a power cut.
   sqlite.exec("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL; PRAGMA journal_mode = WAL");
-  if (!journaled && !recordTheWorld(file, false)) forgetTheWorld(file);
+  if (!journaled && (!forgetTheWorld(file) || !recordTheWorld(file, false))) forgetTheWorld(file);
   connection_->recording = true;
   if (number("SELECT count(*) FROM sqlite_master") > 0) return;
   isNew_ = true;

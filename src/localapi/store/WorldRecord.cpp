@@ -56,9 +56,9 @@ std::optional<Recorded> readRecord(const fs::path& world) {
   return recorded;
 }
 
-bool recordTheWorld(const fs::path& world, bool closed) {
+bool recordTheWorld(const fs::path& world, bool closed, bool stamped) {
   // A write by anyone takes the system's time, whose nanoseconds are never this.
-  if (const auto status = statusOf(world)) {
+  if (const auto status = statusOf(world); status && stamped) {
     std::random_device random;
     const timespec times[2] = {{0, UTIME_OMIT},
                                {status->st_mtim.tv_sec, static_cast<long>(random() % 1'000'000'000)}};

@@ -25,8 +25,9 @@ std::filesystem::path recordOf(const std::filesystem::path& world);
 std::optional<Recorded> readRecord(const std::filesystem::path& world);
 
 // Writes down the world as it is now, first giving its time of change a part of its own that a later change
-// by anyone would not have; gives whether it was written down.
-bool recordTheWorld(const std::filesystem::path& world, bool closed);
+// by anyone would not have, when `stamped`: only once its record is forgotten, since a record that no longer
+// matches its world is taken for one of a world replaced since. Gives whether it was written down.
+bool recordTheWorld(const std::filesystem::path& world, bool closed, bool stamped = true);
 
 // Marks the world as not known, before it is changed; gives whether the record now says so.
 bool forgetTheWorld(const std::filesystem::path& world);
