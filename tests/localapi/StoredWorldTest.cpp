@@ -1,7 +1,13 @@
 #include <fstream>
+#include <random>
+#include <thread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "ServedWorld.h"
@@ -30,6 +36,18 @@ class StoredWorld : public ServedWorld {
   std::vector<std::string> messages;
 };
 
+// What this process has read from files and sockets so far.
+uintmax_t bytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  uintmax_t value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  ADD_FAILURE() << "no count of what was read";
+  return 0;
+}
+
 TEST_F(StoredWorld, IsKeptOrMadeWithoutAWordWhenItCanBeRead) {
   api->openSession("10001");
   reopen();
@@ -43,6 +61,124 @@ TEST_F(StoredWorld, IsKeptOrMadeWithoutAWordWhenItCanBeRead) {
 
   EXPECT_THAT(messages, IsEmpty());
   EXPECT_FALSE(fs::exists(server / "world.sqlite.corrupt"));
+}
+
+// A clean start reads a small part of a large world; one after an exit that was not clean, or after the file
+// changed while no app held it, checks every page.
+TEST_F(StoredWorld, IsCheckedWholeOnlyWhenItMayBeDamaged) {
+  api.reset();
+  const auto world = server / "world.sqlite";
+  const auto record = fs::path(world.string() + ".state");
+  SQLite::Database(world.string(), SQLite::OPEN_READWRITE)
+      .exec(
+          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 24000) "
+          "INSERT INTO comments (post, author, text, time) SELECT 20199, 10001, hex(randomblob(1950)), 0 "
+          "FROM n");
+  const auto size = fs::file_size(world);
+  ASSERT_GT(size, uintmax_t{90} << 20);
+  const auto start = [&](const std::function<void()>& meanwhile = [] {}) {
+    const auto before = bytesRead();
+    reopen();
+    meanwhile();
+    api.reset();
+    return bytesRead() - before;
+  };
+  const struct {
+    const char* kind;
+    std::function<void()> make;
+  } cases[] = {
+      {"changed by another program", [] {}},
+      {"as a tool leaves it, its time set back",
+       [&] { fs::last_write_time(world, fs::last_write_time(world) - std::chrono::seconds(1)); }},
+      {"after a run that was killed", [&] { fs::copy_file(record, record.string() + ".then"); }},
+  };
+  for (const auto& [kind, make] : cases) {
+    SCOPED_TRACE(kind);
+    if (std::string(kind).starts_with("after")) {
+      start(make);
+      fs::rename(record.string() + ".then", record);
+    } else {
+      make();
+    }
+    const auto checked = start(), clean = start();
+    EXPECT_GT(checked, size);
+    EXPECT_LT(clean, size / 10);
+  }
+  EXPECT_THAT(messages, IsEmpty());
+}
+
+// Damage that SQLite finds while the app runs, where no start looked, is looked for at the next start.
+TEST_F(StoredWorld, ThatSQLiteFoundDamagedWhileTheAppRanIsCheckedWholeAtTheNextStart) {
+  const auto world = server / "world.sqlite";
+  api.reset();
+  reopen();
+  const auto page = SQLite::Database(world.string())
+                        .execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'sessions'")
+                        .getInt64();
+  {
+    std::fstream file(world, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp((page - 1) * 4096);
+    file << std::string(4096, '\x5a');
+  }
+  EXPECT_THROW(api->openSession("10001"), std::runtime_error);
+  reopen();
+  EXPECT_THAT(messages, ElementsAre(HasSubstr(world.string() + " is damaged")));
+}
+
+// After a crash the user copies a backup over the world, beside the journal that the crashed app left: that
+// journal is kept aside, and the backup opens as it is, with its session.
+TEST_F(StoredWorld, RestoredFromABackupBesideTheJournalOfAnotherRunIsOpenedAsItIs) {
+  const auto world = server / "world.sqlite";
+  const auto comments = [&] {
+    SQLite::Database file(world.string());
+    return file.execAndGet("SELECT count(*) || ' ' || sum(text = 'the backup''s mark') FROM comments")
+        .getString();
+  };
+  const std::pair<const char*, int> journals[] = {{"a small journal", 150}, {"a large one", 900}};
+  for (const auto& [kind, added] : journals) {
+    SCOPED_TRACE(kind);
+    api.reset();
+    SQLite::Database(world.string(), SQLite::OPEN_READWRITE)
+        .exec(
+            "INSERT INTO comments (post, author, text, time) VALUES (20199, 10001, 'the backup''s mark', 0)");
+    reopen();
+    const auto session = api->openSession("10001");
+    api.reset();
+    const auto backup = comments();
+    fs::copy_file(world, folder / "backup", fs::copy_options::overwrite_existing);
+
+    // The run that crashed, and what it left beside the world.
+    reopen();
+    SQLite::Database(world.string(), SQLite::OPEN_READWRITE)
+        .exec(fmt::format("DELETE FROM comments WHERE text = 'the backup''s mark'; "
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) "
+                          "INSERT INTO comments (post, author, text, time) "
+                          "SELECT 20199, 10001, hex(randomblob(1000)), 0 FROM n",
+                          added * 2));
+    for (const auto* left : {"-wal", "-shm", ".state"}) {
+      fs::remove(folder / left);
+      if (fs::exists(world.string() + left)) fs::copy_file(world.string() + left, folder / left);
+    }
+    api.reset();
+    fs::copy_file(folder / "backup", world, fs::copy_options::overwrite_existing);
+    for (const auto* left : {"-wal", "-shm", ".state"}) {
+      if (fs::exists(folder / left))
+        fs::copy_file(folder / left, world.string() + left, fs::copy_options::overwrite_existing);
+    }
+    std::ifstream stream(folder / "-wal", std::ios::binary);
+    const std::string journal{std::istreambuf_iterator<char>(stream), {}};
+
+    messages.clear();
+    reopen();
+    const auto aside = fs::path(world.string() + "-wal.stray");
+    EXPECT_THAT(messages,
+                ElementsAre(AllOf(StartsWith(world.string() + "-wal "), HasSubstr(aside.string()))));
+    EXPECT_EQ(withSession(session).code("user/profile/info"), 0);
+    EXPECT_EQ(comments(), backup);
+    std::ifstream kept(aside, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(kept), {}) == journal);
+    fs::remove(aside);
+  }
 }
 
 TEST_F(StoredWorld, ThatCannotBeOpenedIsNamedWithWhatIsWrongAndStaysWhereItIs) {
@@ -163,6 +299,162 @@ TEST_F(StoredWorld, WhoseFolderOrCompanionCannotBeUsedStopsTheAppWithALineThatNa
   reopen();
   EXPECT_FALSE(api->isNewWorld());
   EXPECT_THAT(messages, IsEmpty());
+}
+
+// Runs `work` in a process of its own, in which `folder` is a file system in memory of `size` bytes; gives
+// its status, or nothing when no file system may be mounted here.
+std::optional<int> onASmallDisk(const fs::path& folder, const std::string& size,
+                                const std::function<int()>& work) {
+  const auto child = fork();
+  if (child == 0) {
+    const auto uid = getuid(), gid = getgid();
+    if (unshare(CLONE_NEWNS) != 0) {
+      if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(77);
+      std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+      std::ofstream("/proc/self/setgroups") << "deny";
+      std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+    }
+    if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0)
+      _exit(77);
+    _exit(work());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == 77) return {};
+  return WEXITSTATUS(status);
+}
+
+// A mend that rebuilds the file needs about its size in free room: without it, the app stops with a line
+// that says how much room, and where, and leaves the world as it is.
+TEST(StoredWorldOnASmallDisk, WhoseMendHasNoRoomSaysHowMuchItNeedsAndWhere) {
+  const auto folder = fs::temp_directory_path() / fmt::format("small-disk-{}", getpid());
+  fs::create_directories(folder);
+  const auto status = onASmallDisk(folder, "8m", [&] {
+    const auto world = folder / "world.sqlite";
+    const auto none = [](std::string_view) {};
+    Database(
+        world,
+        [](Database& db) {
+          db.run("INSERT INTO users (id, phone, name, sex) VALUES (1, '1', 'one', 'f')");
+          db.run(
+              "INSERT INTO posts (id, author, text, picture, ratio, place, time) VALUES (1, 1, '', '', 1, "
+              "'', 0)");
+          db.run(
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
+              "INSERT INTO comments (post, author, text, time) SELECT 1, 1, hex(randomblob(400)), 0 FROM n");
+        },
+        none);
+    const auto page = SQLite::Database(world.string())
+                          .execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'comments_by_post'")
+                          .getInt64();
+    std::string bytes;
+    {
+      std::ifstream stream(world, std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(stream), {});
+    }
+    bytes.replace((page - 1) * 4096, 2048, std::string(2048, '\x5a'));
+    std::ofstream(world, std::ios::binary) << bytes;
+    // All the room but a megabyte taken.
+    {
+      std::ofstream filler(folder / "filler", std::ios::binary);
+      const std::string block(1 << 16, 'x');
+      while (filler.write(block.data(), block.size())) {
+      }
+    }
+    fs::resize_file(folder / "filler", fs::file_size(folder / "filler") - (1 << 20));
+    try {
+      Database(
+          world, [](Database&) {}, none);
+      fprintf(stderr, "it opened\n");
+      return 1;
+    } catch (const std::runtime_error& error) {
+      const auto expected = fmt::format("{} is damaged, and its mend needs", world.string());
+      const auto where =
+          fmt::format("MB of free room in {}, where 1 MB are free; it was left as it is", folder.string());
+      const std::string said = error.what();
+      if (!said.starts_with(expected) || !said.ends_with(where)) {
+        fprintf(stderr, "it said: %s\n", said.c_str());
+        return 2;
+      }
+    }
+    std::ifstream stream(world, std::ios::binary);
+    if (std::string(std::istreambuf_iterator<char>(stream), {}) != bytes) return 3;
+    return 0;
+  });
+  fs::remove_all(folder);
+  if (!status) GTEST_SKIP() << "no file system may be mounted here";
+  EXPECT_EQ(status, 0);
+}
+
+// A world whose only damage is in an index, its mend cut short by SIGKILL at any moment: the next start
+// mends it with every row, and has nothing to set aside or keep beside it.
+TEST(StoredWorldUnderKills, WhoseMendIsCutShortIsMendedWithEveryRowAtTheNextStart) {
+  const auto folder = fs::temp_directory_path() / fmt::format("killed-mend-{}", getpid());
+  fs::create_directories(folder);
+  const auto world = folder / "world.sqlite";
+  const auto none = [](std::string_view) {};
+  constexpr int kComments = 60000;
+  Database(
+      world,
+      [](Database& db) {
+        db.run("INSERT INTO users (id, phone, name, sex) VALUES (1, '1', 'one', 'f')");
+        db.run(
+            "INSERT INTO posts (id, author, text, picture, ratio, place, time) VALUES (1, 1, '', '', 1, '', "
+            "0)");
+        db.run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+            "INSERT INTO comments (post, author, text, time) SELECT 1, 1, hex(randomblob(150)), i FROM n",
+            {kComments});
+      },
+      none);
+  const auto page = SQLite::Database(world.string())
+                        .execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'comments_by_post'")
+                        .getInt64();
+  std::string damaged;
+  {
+    std::ifstream stream(world, std::ios::binary);
+    damaged.assign(std::istreambuf_iterator<char>(stream), {});
+  }
+  damaged.replace((page - 1) * 4096, 2048, std::string(2048, '\x5a'));
+  const auto damage = [&] {
+    for (const auto& file : fs::directory_iterator(folder)) fs::remove(file.path());
+    std::ofstream(world, std::ios::binary) << damaged;
+  };
+  // How long a whole mend takes, over which the signals are spread.
+  damage();
+  const auto began = std::chrono::steady_clock::now();
+  Database(
+      world, [](Database&) {}, none);
+  const auto mend = std::chrono::steady_clock::now() - began;
+
+  std::mt19937 random(kComments);
+  for (int kill = 0; kill < 20; ++kill) {
+    SCOPED_TRACE(kill);
+    damage();
+    const auto child = fork();
+    if (child == 0) {
+      Database(
+          world, [](Database&) {}, none);
+      _exit(0);
+    }
+    std::this_thread::sleep_for(mend * std::uniform_real_distribution(0.0, 1.2)(random));
+    ::kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    std::vector<std::string> lines;
+    Database(
+        world, [](Database&) {}, [&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_THAT(lines, Each(HasSubstr("which hold")));
+    SQLite::Database file(world.string());
+    EXPECT_EQ(file.execAndGet("SELECT count(*) FROM comments").getInt(), kComments);
+    EXPECT_EQ(file.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'comments_by_post'").getInt(),
+              1);
+    EXPECT_EQ(file.execAndGet("PRAGMA integrity_check").getString(), "ok");
+    for (const auto& file : fs::directory_iterator(folder))
+      EXPECT_THAT(file.path().string(), Not(HasSubstr("corrupt")));
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace

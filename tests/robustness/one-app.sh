@@ -41,7 +41,7 @@ wait
 for i in 1 2; do
   [[ $(<race$i.status) == [02] ]] || fail "status $(<race$i.status), $(<race$i.log)"
 done
-[[ $(cd race/server && echo world.sqlite*) == 'world.sqlite world.sqlite.corrupt' ]] || fail "$(ls race/server)"
+[[ $(cd race/server && echo world.sqlite*) == 'world.sqlite world.sqlite.corrupt world.sqlite.state' ]] || fail "$(ls race/server)"
 printf '%s\n' start 'open setting/SettingPage.lua' 'see 林小满' | "$drive" --data race >answers 2>log || fail "$(<answers)"
 
 # Two data folders whose worlds are one file, as a hard link makes: the second app stops with a line, and

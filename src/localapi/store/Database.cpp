@@ -12,9 +12,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "localapi/store/ReplaceFile.h"
 #include "localapi/store/Schema.h"
 #include "localapi/store/SetAside.h"
+#include "localapi/store/StoredVersion.h"
 #include "localapi/store/Upgrade.h"
+#include "localapi/store/WorldRecord.h"
 
 namespace vexa::localapi {
 namespace {
@@ -22,6 +25,26 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBusyMilliseconds = 3000;
+
+// As SQLite's own checkpoints run: once the journal holds this many pages.
+constexpr int kCheckpointPages = 1000;
+
+bool isDamage(const SQLite::Exception& error) {
+  const auto code = error.getErrorCode() & 0xff;
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+// Moves aside a journal that is not the world's, with the index of it that SQLite keeps, which goes with it.
+void keepTheJournalAside(const fs::path& file, const std::function<void(std::string_view)>& log) {
+  const auto wal = fs::path(file.string() + "-wal");
+  const auto aside = setAside(wal, {}, ".stray");
+  std::error_code failed;
+  fs::remove(file.string() + "-shm", failed);
+  log(
+      fmt::format("{} was left by an app on a file that {} has since replaced, as a restored backup does; "
+                  "it was kept as {}, and the world opened as it is",
+                  wal.string(), file.string(), aside.string()));
+}
 
 void bind(SQLite::Statement& statement, int position, const Value& value) {
   switch (value.kind()) {
@@ -115,9 +138,29 @@ struct Database::Connection {
   // link: one whose file is not there may lead to a disk that is not mounted, and a world made there would be
   // a new one in place of the user's.
   explicit Connection(const fs::path& path)
-      : file(path.string(), SQLite::OPEN_READWRITE | (isLink(path) ? 0 : SQLite::OPEN_CREATE)) {
+      : world(path),
+        afterClose{this},
+        file(path.string(), SQLite::OPEN_READWRITE | (isLink(path) ? 0 : SQLite::OPEN_CREATE)) {
     hold.emplace(path);
     file.setBusyTimeout(kBusyMilliseconds);
+    // The checkpoints are the app's, which forgets the world's record before each and writes it after.
+    sqlite3_wal_hook(file.getHandle(), &Connection::checkpoint, this);
+  }
+
+  // The last checkpoint comes as SQLite closes the file.
+  ~Connection() {
+    prepared.clear();
+    forgotten = forgetTheWorld(world);
+    // Else the record still describes the file, which then stays as it is, its journal beside it.
+    if (!forgotten) sqlite3_db_config(file.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
+
+  static int checkpoint(void* self, sqlite3* handle, const char* name, int pages) {
+    const auto& world = static_cast<Connection*>(self)->world;
+    if (pages < kCheckpointPages || !forgetTheWorld(world)) return SQLITE_OK;
+    sqlite3_wal_checkpoint_v2(handle, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (!recordTheWorld(world, false)) forgetTheWorld(world);
+    return SQLITE_OK;
   }
 
   SQLite::Statement& prepare(const char* sql, Arguments arguments) {
@@ -133,8 +176,36 @@ struct Database::Connection {
     return fs::is_symlink(fs::symlink_status(path, failed));
   }
 
+  // What SQLite found damaged while the app ran is checked whole at the next start.
+  template <typename Work>
+  auto watched(Work&& work) {
+    try {
+      return work();
+    } catch (const SQLite::Exception& error) {
+      if (isDamage(error) && !damaged) damaged = true, forgetTheWorld(world);
+      throw;
+    }
+  }
+
+  // Written down once SQLite has closed the file, as the world that the next start may take as it is.
+  struct AfterClose {
+    Connection* connection;
+    ~AfterClose() {
+      if (!connection->recording || connection->damaged || !connection->forgotten) return;
+      std::error_code failed;
+      const bool journal = fs::exists(connection->world.string() + "-wal", failed);
+      if (!recordTheWorld(connection->world, !journal)) forgetTheWorld(connection->world);
+    }
+  };
+
+  fs::path world;
+  // Whether the world was opened as the app's, and so may be written down when it closes.
+  bool recording = false;
+  bool damaged = false;
+  bool forgotten = false;
   // Released after SQLite has closed the file: closing another descriptor of it would drop SQLite's locks.
   std::optional<Hold> hold;
+  AfterClose afterClose;
   SQLite::Database file;
   std::map<const char*, SQLite::Statement> prepared;
 };
@@ -152,24 +223,37 @@ Database::Database(const fs::path& file, const std::function<void(Database&)>& p
 
 void Database::open(const fs::path& file, const std::function<void(Database&)>& populate,
                     const std::function<void(std::string_view)>& log) {
+  // What a run killed as it wrote the record down left.
+  removeLeftDrafts(fs::absolute(file).parent_path(),
+                   [&](std::string_view name) { return name == recordOf(file).filename().string(); });
+  const auto start = judgeTheWorld(file);
+  if (start.strayJournal) keepTheJournalAside(file, log);
   if (const auto version = storedVersion(file)) refuseAnUnknownVersion(file, *version);
+  // Before anything writes the world: a run that ends otherwise than closing it leaves this record.
+  if (!recordTheWorld(file, false, false)) forgetTheWorld(file);
   connection_ = std::make_unique<Connection>(file);
   // SQLite falls back to reading alone, which would fail only at the first change.
   if (sqlite3_db_readonly(connection_->file.getHandle(), "main") == 1) {
     throw std::runtime_error(fmt::format("{} may not be written ({})", file.string(),
                                          may(file, W_OK) ? "read-only" : std::strerror(errno)));
   }
-  if (const auto damage = bringUpToDate(file, connection_->file, log)) {
+  if (const auto damage =
+          bringUpToDate(file, connection_->file, log, {}, start.whole ? Pages::Trusted : Pages::Checked)) {
     // Closed first, so that SQLite has done with its journal; whatever of it remains goes along.
     connection_.reset();
     const auto aside = setAside(file, {"-wal", "-shm", "-journal"});
+    forgetTheWorld(file);
     log(fmt::format("{} {}; it was set aside as {}, and a new one was made", file.string(), *damage,
                     aside.string()));
     connection_ = std::make_unique<Connection>(file);
   }
   auto& sqlite = connection_->file;
+  // A world kept without a journal beside it is changed in place until it has one, and then written down.
+  const bool journaled = sqlite.execAndGet("PRAGMA journal_mode").getString() == "wal";
   // Each commit is synced before it returns, so that what an answer says was stored outlasts a power cut.
   sqlite.exec("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL; PRAGMA journal_mode = WAL");
+  if (!journaled && (!forgetTheWorld(file) || !recordTheWorld(file, false))) forgetTheWorld(file);
+  connection_->recording = true;
   if (number("SELECT count(*) FROM sqlite_master") > 0) return;
   isNew_ = true;
   transaction([&] {
@@ -182,14 +266,16 @@ void Database::open(const fs::path& file, const std::function<void(Database&)>& 
 Database::~Database() = default;
 
 std::vector<Map> Database::rows(const char* sql, Arguments arguments) {
-  auto& statement = connection_->prepare(sql, arguments);
-  std::vector<Map> found;
-  while (statement.executeStep()) {
-    const auto& row = found.emplace_back();
-    for (int i = 0; i < statement.getColumnCount(); ++i)
-      row.put(statement.getColumnName(i), read(statement.getColumn(i)));
-  }
-  return found;
+  return connection_->watched([&] {
+    auto& statement = connection_->prepare(sql, arguments);
+    std::vector<Map> found;
+    while (statement.executeStep()) {
+      const auto& row = found.emplace_back();
+      for (int i = 0; i < statement.getColumnCount(); ++i)
+        row.put(statement.getColumnName(i), read(statement.getColumn(i)));
+    }
+    return found;
+  });
 }
 
 std::optional<Map> Database::row(const char* sql, Arguments arguments) {
@@ -204,7 +290,7 @@ int64_t Database::number(const char* sql, Arguments arguments) {
 }
 
 bool Database::run(const char* sql, Arguments arguments) {
-  return connection_->prepare(sql, arguments).exec() > 0;
+  return connection_->watched([&] { return connection_->prepare(sql, arguments).exec() > 0; });
 }
 
 int64_t Database::insert(const char* sql, Arguments arguments) {
@@ -213,9 +299,11 @@ int64_t Database::insert(const char* sql, Arguments arguments) {
 }
 
 void Database::transaction(const std::function<void()>& work) {
-  SQLite::Transaction transaction(connection_->file);
-  work();
-  transaction.commit();
+  connection_->watched([&] {
+    SQLite::Transaction transaction(connection_->file);
+    work();
+    transaction.commit();
+  });
 }
 
 }  // namespace vexa::localapi

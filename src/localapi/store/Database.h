@@ -19,12 +19,13 @@ class Database {
 
   // A new file gets its tables and is handed to `populate`, all in one transaction. A file of an earlier
   // version, or one that lacks some of the tables and columns, is brought up to date in place, and one whose
-  // damage lies only in indexes is mended (see Upgrade.h). A file that is not a database, whose tables are
-  // damaged, that holds none of the app's tables, or that lacks what cannot be added, is set aside with its
-  // journal, and a line to `log` says where; a new file takes its place. The file is this object's alone,
-  // by whatever name another opens it. A file of a version that the app does not know is left as it is,
-  // and that throws; so does any other failure to open it, with a message that names the file and what is
-  // wrong with it.
+  // damage lies only in indexes is mended (see Upgrade.h); its pages are checked only when it may be damaged
+  // (see WorldRecord.h), and a journal beside it that is not its own is moved aside, with a line to `log`. A
+  // file that is not a database, whose tables are damaged, that holds none of the app's tables, or that lacks
+  // what cannot be added, is set aside with its journal, and a line to `log` says where; a new file takes its
+  // place. The file is this object's alone, by whatever name another opens it. A file of a version that the
+  // app does not know is left as it is, and that throws; so does any other failure to open it, with a message
+  // that names the file and what is wrong with it.
   Database(const std::filesystem::path& file, const std::function<void(Database&)>& populate,
            const std::function<void(std::string_view line)>& log);
   ~Database();

@@ -6,7 +6,8 @@ namespace vexa::localapi {
 
 namespace fs = std::filesystem;
 
-fs::path setAside(const fs::path& file, std::initializer_list<std::string_view> companions) {
+fs::path asideName(const fs::path& file, std::initializer_list<std::string_view> companions,
+                   std::string_view mark) {
   const auto taken = [&](const fs::path& aside) {
     if (fs::exists(fs::symlink_status(aside))) return true;
     for (const auto companion : companions) {
@@ -14,8 +15,14 @@ fs::path setAside(const fs::path& file, std::initializer_list<std::string_view> 
     }
     return false;
   };
-  auto aside = fs::path(file.string() + ".corrupt");
-  for (int number = 2; taken(aside); ++number) aside = fmt::format("{}.corrupt-{}", file.string(), number);
+  auto aside = fs::path(file.string() + std::string(mark));
+  for (int number = 2; taken(aside); ++number) aside = fmt::format("{}{}-{}", file.string(), mark, number);
+  return aside;
+}
+
+fs::path setAside(const fs::path& file, std::initializer_list<std::string_view> companions,
+                  std::string_view mark) {
+  const auto aside = asideName(file, companions, mark);
 
   // The companions first: one left behind, such as a journal, would be taken for the new file's own.
   for (const auto companion : companions) {

@@ -23,13 +23,8 @@ struct Shape {
   std::span<const Step> steps = kSteps;
 };
 
-// The user_version of the world in `file` as SQLite would read it, its -wal included, read without opening
-// either, so that both stay as they are; nothing for a file that is not a database.
-std::optional<int> storedVersion(const std::filesystem::path& file);
-
-// Throws, naming the file, for a world of a version that this app does not know: a later one, or a
-// negative one, which no version of it writes.
-void refuseAnUnknownVersion(const std::filesystem::path& file, int version, const Shape& shape = {});
+// Whether a world's pages are checked before it is brought up to date: only one that may be damaged needs it.
+enum class Pages { Checked, Trusted };
 
 // Makes the world in `file` one that the app can use, in place: indexes with damaged pages are rebuilt,
 // the steps of the versions after the world's run, and what it lacks of the schema is added as the schema
@@ -39,6 +34,6 @@ void refuseAnUnknownVersion(const std::filesystem::path& file, int version, cons
 // be changed is left as it was. Throws for a version that this app does not know.
 std::optional<std::string> bringUpToDate(const std::filesystem::path& file, SQLite::Database& world,
                                          const std::function<void(std::string_view line)>& log,
-                                         const Shape& shape = {});
+                                         const Shape& shape = {}, Pages pages = Pages::Checked);
 
 }  // namespace vexa::localapi

@@ -210,16 +210,22 @@ TEST_F(DamagedFiles, AWorldOfAnotherShapeButTheAppsIsBroughtUpToDateWithItsRowsA
 
 TEST_F(DamagedFiles, AWorldWhoseOnlyDamageIsInAnIndexKeepsEveryRowAndItsSession) {
   const auto world = folder / "server/world.sqlite";
+  const auto halfOfTheFirstPage = [&](const char* index) {
+    return [&world, index] {
+      SQLite::Database file(world.string());
+      const auto page =
+          file.execAndGet(fmt::format("SELECT rootpage FROM sqlite_master WHERE name = '{}'", index))
+              .getInt64();
+      auto bytes = readFile(world).value();
+      bytes.replace((page - 1) * kPage, kPage / 2, noise(kPage / 2));
+      writeFile(world, bytes);
+    };
+  };
   const std::pair<const char*, std::function<void()>> damages[] = {
-      {"half of an index's first page",
-       [&] {
-         SQLite::Database file(world.string());
-         const auto page =
-             file.execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'comments_by_post'").getInt64();
-         auto bytes = readFile(world).value();
-         bytes.replace((page - 1) * kPage, kPage / 2, noise(kPage / 2));
-         writeFile(world, bytes);
-       }},
+      {"half of an index's first page", halfOfTheFirstPage("comments_by_post")},
+      // Those that a table's constraint makes, which cannot leave the schema.
+      {"half of a key's index's first page", halfOfTheFirstPage("sqlite_autoindex_follows_1")},
+      {"half of a unique column's index's first page", halfOfTheFirstPage("sqlite_autoindex_users_2")},
       // As an app killed while it mends the indexes leaves them: out of the schema, their pages not yet
       // freed.
       {"indexes whose pages nothing uses",
@@ -232,7 +238,11 @@ TEST_F(DamagedFiles, AWorldWhoseOnlyDamageIsInAnIndexKeepsEveryRowAndItsSession)
   };
   const auto everyRow = [&] {
     SQLite::Database file(world.string());
-    return file.execAndGet("SELECT group_concat(id || ' ' || post || ' ' || text, char(10)) FROM comments")
+    return file
+        .execAndGet(
+            "SELECT (SELECT group_concat(id || ' ' || post || ' ' || text, char(10)) FROM comments) || "
+            "(SELECT group_concat(user || ' ' || target, char(10)) FROM follows) || "
+            "(SELECT group_concat(id || ' ' || phone || ' ' || name, char(10)) FROM users)")
         .getString();
   };
   for (const auto& [kind, damage] : damages) {
@@ -256,6 +266,62 @@ TEST_F(DamagedFiles, AWorldWhoseOnlyDamageIsInAnIndexKeepsEveryRowAndItsSession)
     EXPECT_EQ(file.execAndGet("PRAGMA integrity_check").getString(), "ok");
     EXPECT_EQ(file.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'comments_by_post'").getInt(),
               1);
+  }
+}
+
+// A page of a table whose last write the disk lost, as a bad sector or a copy made while it was written
+// leaves it: the pages that the table then no longer reaches hold its newest rows, and a check finds only
+// pages that nothing uses. The world is kept as it was before the mend drops them.
+TEST_F(DamagedFiles, AWorldWhoseTableLostPagesIsKeptAsItWasBeforeItIsMended) {
+  const auto world = folder / "server/world.sqlite";
+  const std::pair<const char*, std::function<void(std::string&, size_t, const std::string&)>> damages[] = {
+      {"a lost write of its first page",
+       [](std::string& bytes, size_t at, const std::string& before) { bytes.replace(at, kPage, before); }},
+      {"a child cut off",
+       [](std::string& bytes, size_t at, const std::string&) {
+         // Its last cell, a child's page and the key before it, left out of its count and taken for bytes
+         // that no cell uses.
+         const auto number = [&](size_t offset) {
+           return uint8_t(bytes[at + offset]) << 8 | uint8_t(bytes[at + offset + 1]);
+         };
+         const auto cells = number(3) - 1;
+         auto size = 4;
+         for (auto cell = at + number(12 + 2 * cells) + 4; bytes[cell++] & 0x80;) ++size;
+         bytes[at + 3] = static_cast<char>(cells >> 8), bytes[at + 4] = static_cast<char>(cells);
+         bytes[at + 7] = static_cast<char>(bytes[at + 7] + size + 1);
+       }},
+  };
+  const auto add = [&](int rows, int size) {
+    change(world, fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) "
+                              "INSERT INTO comments (post, author, text, time) "
+                              "SELECT 20199, 10001, hex(randomblob({})), 0 FROM n",
+                              rows, size));
+  };
+  EXPECT_TRUE(holds(*startApp().first, "signin 10001 local"));
+  add(2000, 100);
+  size_t kept = 0;
+  for (const auto& [kind, damage] : damages) {
+    SCOPED_TRACE(kind);
+    startApp();
+    const auto root = SQLite::Database(world.string())
+                          .execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'comments'")
+                          .getInt64();
+    const auto at = (root - 1) * kPage;
+    const auto before = readFile(world).value().substr(at, kPage);
+    ASSERT_EQ(before[0], 5) << "not a page of pages";
+    add(40, 500);
+    auto bytes = readFile(world).value();
+    damage(bytes, at, before);
+    writeFile(world, bytes);
+    ASSERT_NE(SQLite::Database(world.string()).execAndGet("PRAGMA quick_check").getString(), "ok");
+
+    const auto [app, log] = startApp();
+    const auto aside = folder / "server" / setAsideName("world.sqlite", ++kept);
+    EXPECT_THAT(log, AllOf(HasSubstr(world.string() + " is damaged"), HasSubstr(aside.string()),
+                           Not(HasSubstr("hold"))));
+    EXPECT_TRUE(readFile(aside) == bytes);
+    EXPECT_TRUE(app->app().phone().services.session.isSignedIn()) << log;
+    EXPECT_EQ(SQLite::Database(world.string()).execAndGet("PRAGMA integrity_check").getString(), "ok");
   }
 }
 
