@@ -8,6 +8,10 @@
 
 namespace vexa::localapi {
 
+namespace serving {
+class Engine;
+}
+
 struct HttpRequest {
   // One part of a multipart body: a plain field, or a file when it has a file name.
   struct FormPart {
@@ -57,8 +61,7 @@ class HttpServer {
   std::map<std::string, std::string> requestHeaders() const;
 
  private:
-  class Engine;
-  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<serving::Engine> engine_;
   std::string baseUrl_;
 };
 

@@ -1,0 +1,155 @@
+#include "localapi/http/Engine.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <boost/asio/post.hpp>
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include "localapi/http/Connection.h"
+
+namespace vexa::localapi::serving {
+namespace {
+
+namespace beast = boost::beast;
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
+
+std::optional<size_t> openFiles() {
+  rlimit files{};
+  if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return std::nullopt;
+  return files.rlim_cur;
+}
+
+}  // namespace
+
+Engine::Engine()
+    : acceptor_(io_), rest_(io_), mostConnections_(mostConnections(openFiles())), workers_(kWorkers) {
+  const tcp::endpoint endpoint(net::ip::make_address(kLoopback), 0);
+  acceptor_.open(endpoint.protocol());
+  acceptor_.bind(endpoint);
+  acceptor_.listen(kBacklog);
+  acceptor_.non_blocking(true);
+  gate_.setHost(fmt::format("{}:{}", kLoopback, acceptor_.local_endpoint().port()));
+}
+
+Engine::~Engine() {
+  net::post(io_, [this] {
+    beast::error_code ignored;
+    acceptor_.close(ignored);
+    rest_.cancel();
+    cutAll();
+    io_.stop();
+  });
+  if (thread_.joinable()) thread_.join();
+  workers_.stop();
+  workers_.join();
+}
+
+void Engine::start(Handler handler, std::vector<std::string> openFolders) {
+  handler_ = std::move(handler);
+  gate_.open(std::move(openFolders));
+  accept();
+  thread_ = std::thread([this] {
+    while (true) {
+      try {
+        io_.run();
+        return;
+      } catch (const std::exception&) {
+        // Out of memory: whatever was in hand is gone; the others go on.
+      }
+    }
+  });
+}
+
+void Engine::handle(std::shared_ptr<Connection> connection, HttpRequest request,
+                    std::function<void(Connection&, HttpResponse)> back) {
+  net::post(workers_, [this, connection = std::move(connection), request = std::move(request),
+                       back = std::move(back)]() mutable {
+    HttpResponse answer;
+    try {
+      answer = handler_(request);
+    } catch (const std::exception&) {
+      answer = {"text/plain", "", 500};
+    }
+    net::post(io_, [connection = std::move(connection), answer = std::move(answer),
+                    back = std::move(back)]() mutable { back(*connection, std::move(answer)); });
+  });
+}
+
+void Engine::accept() {
+  if (connections_.size() >= mostConnections_ && !makeRoom()) {
+    rest_.expires_after(kRest);
+    return rest_.async_wait([this](beast::error_code error) {
+      if (!error) accept();
+    });
+  }
+  acceptor_.async_accept([this](beast::error_code error, tcp::socket socket) {
+    if (error == net::error::operation_aborted) return;
+    if (!error) {
+      try {
+        take(std::move(socket));
+        takeWaiting();
+      } catch (const std::exception&) {
+        // Out of memory: the connection is lost.
+      }
+      return accept();
+    }
+    // Out of files or memory: a silent connection makes room, or accepting rests.
+    if (!makeRoom()) {
+      rest_.expires_after(kRest);
+      return rest_.async_wait([this](beast::error_code waited) {
+        if (!waited) accept();
+      });
+    }
+    accept();
+  });
+}
+
+void Engine::take(tcp::socket socket) {
+  // Room was made before the connection was awaited, or is made now: one goes for each that comes.
+  if (connections_.size() >= mostConnections_ && !makeRoom()) return;
+  auto connection = std::make_shared<Connection>(*this, std::move(socket));
+  connections_.push_back(connection);
+  connection->begin(std::prev(connections_.end()));
+}
+
+void Engine::takeWaiting() {
+  for (int count = 0; count < kBacklog; ++count) {
+    if (connections_.size() >= mostConnections_ && !makeRoom()) return;
+    tcp::socket socket(io_);
+    beast::error_code error;
+    acceptor_.accept(socket, error);
+    if (error) return;
+    take(std::move(socket));
+  }
+}
+
+bool Engine::keylessWithinShare() const {
+  const auto held = std::ranges::count_if(connections_, [](const auto& each) {
+    const auto kept = each->kept();
+    return kept.inHand && !kept.keyed;
+  });
+  return serving::keylessWithinShare(held, mostConnections_);
+}
+
+bool Engine::makeRoom() {
+  std::vector<Kept> kept;
+  std::vector<Connection*> which;
+  kept.reserve(connections_.size());
+  which.reserve(connections_.size());
+  for (const auto& connection : connections_) {
+    kept.push_back(connection->kept());
+    which.push_back(connection.get());
+  }
+  const auto going = whichGoes(kept);
+  if (going) which[*going]->close();
+  return going.has_value();
+}
+
+void Engine::cutAll() {
+  while (!connections_.empty()) connections_.front()->close();
+}
+
+}  // namespace vexa::localapi::serving

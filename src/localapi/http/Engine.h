@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <thread>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+
+#include "localapi/http/Gate.h"
+#include "localapi/http/HttpServer.h"
+
+namespace vexa::localapi::serving {
+
+class Connection;
+
+// The listener and what every connection shares: one thread serves every connection, waiting on none; a few
+// others run the handler. All that the engine and its connections hold is that thread's alone, but for the
+// handler and the gate.
+class Engine {
+ public:
+  using Handler = HttpServer::Handler;
+
+  Engine();
+  ~Engine();
+
+  int port() const { return acceptor_.local_endpoint().port(); }
+  const std::string& key() const { return gate_.key(); }
+  void start(Handler handler, std::vector<std::string> openFolders);
+
+  const Gate& gate() const { return gate_; }
+  boost::asio::io_context& io() { return io_; }
+  // Runs the handler on a worker, and gives its answer to `back` on the I/O thread.
+  void handle(std::shared_ptr<Connection> connection, HttpRequest request,
+              std::function<void(Connection&, HttpResponse)> back);
+  void forget(const std::list<std::shared_ptr<Connection>>::iterator& place) { connections_.erase(place); }
+  // Whether the connections without the key that have a request in hand, that of the caller too, are within
+  // their share.
+  bool keylessWithinShare() const;
+
+ private:
+  void accept();
+  void take(boost::asio::ip::tcp::socket socket);
+  // Takes the connections that have come besides, without waiting.
+  void takeWaiting();
+  // Lets a connection go to make room for another; false when none can go.
+  bool makeRoom();
+  void cutAll();
+
+  boost::asio::io_context io_;
+  boost::asio::ip::tcp::acceptor acceptor_;
+  boost::asio::steady_timer rest_;
+  const size_t mostConnections_;
+  Gate gate_;
+  Handler handler_;
+  std::list<std::shared_ptr<Connection>> connections_;
+  // Declared after the loop, so that a request that was waiting for a worker is dropped before it.
+  boost::asio::thread_pool workers_;
+  std::thread thread_;
+};
+
+}  // namespace vexa::localapi::serving

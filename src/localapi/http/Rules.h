@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include <boost/beast/core/error.hpp>
+
+#include "localapi/http/Limits.h"
+
+// What the server decides, as functions of what it knows: the framing of a head, the range of an answer,
+// the deadlines of a body and an answer, and which connection makes room for another.
+namespace vexa::localapi::serving {
+
+// The connections kept at once, given the open-file limit (nothing when there is none).
+size_t mostConnections(std::optional<size_t> openFiles);
+
+// The byte range that a Range header asks of `size` bytes: nothing for the whole, as when it asks several
+// ranges or is not understood; an empty range when it cannot be satisfied.
+std::optional<std::pair<size_t, size_t>> rangeOf(std::string_view header, size_t size);
+
+// The status that refuses a request whose framing the parser found amiss; `head` is what has come of its
+// header lines.
+int refusalOf(const boost::beast::error_code& error, std::string_view head);
+
+// Whether a head that the parser took has lines that it lets pass and this server does not: a line folded
+// onto the one before, or two of `lengths` or `encodings`.
+bool isLoose(std::string_view head, size_t lengths, size_t encodings);
+
+// When a body or an answer that began at `began` and has moved `moved` bytes falls behind.
+Clock::time_point deadlineOf(Clock::time_point began, size_t moved);
+
+// What admission knows of a kept connection.
+struct Kept {
+  bool keyed = false;
+  // From its whole head to the end of its answer.
+  bool inHand = false;
+  Clock::time_point silentSince{};
+};
+
+// Which of `kept` goes to make room for one more: the longest silent of those without the key, or, when
+// there are none, of those with it. Nothing when every connection has a request in hand, or all that could
+// go have the key while one without it is left.
+std::optional<size_t> whichGoes(std::span<const Kept> kept);
+
+// Whether `keylessInHand` connections without the key with a request in hand are at most half of `most`,
+// so that room can always be made for one with the key.
+bool keylessWithinShare(size_t keylessInHand, size_t most);
+
+}  // namespace vexa::localapi::serving
