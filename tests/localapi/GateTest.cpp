@@ -487,32 +487,37 @@ TEST_F(Gate, ACrowdWithoutTheKeyLetsNoKeyedOneGo) {
     pages += fmt::format("GET /web/help.html HTTP/1.1\r\nHost: {}\r\n\r\n", host());
 
   // About a thousand connections a second, more than the server keeps, while the keyed connection asks now
-  // and then, and is silent longer than any of them between, and a new keyed connection asks each time.
+  // and then, and is silent longer than any of them between, and a new keyed connection asks each time. Now
+  // and then a burst of the crowd comes just after the new one's request, before the server has read it.
   std::deque<int> crowd;
   int asked = 0, answered = 0;
-  const auto answers = [&](int socket) {
-    ++asked;
-    if (::send(socket, ask.data(), ask.size(), MSG_NOSIGNAL) == ssize_t(ask.size()) &&
-        nextStatus(socket) == 200)
-      ++answered;
-  };
-  auto lastAsked = Clock::time_point();
-  for (const auto began = Clock::now(); Clock::now() - began < std::chrono::seconds(5);) {
-    for (int n = 0; n < 20; ++n) {
+  const auto join = [&](int count, bool asking) {
+    for (int n = 0; n < count; ++n) {
       crowd.push_back(connected(4096));
-      if (n % 3) ::send(crowd.back(), pages.data(), pages.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (asking && n % 3) ::send(crowd.back(), pages.data(), pages.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
       if (crowd.size() > kMostOpen) {
         ::close(crowd.front());
         crowd.pop_front();
       }
     }
-    const int fresh = connected();
-    answers(fresh);
-    ::close(fresh);
-    if (Clock::now() - lastAsked >= std::chrono::milliseconds(800)) {
+  };
+  const auto answers = [&](int socket, int burst) {
+    ++asked;
+    const bool sent = ::send(socket, ask.data(), ask.size(), MSG_NOSIGNAL) == ssize_t(ask.size());
+    join(burst, false);
+    if (sent && nextStatus(socket) == 200) ++answered;
+  };
+  auto lastAsked = Clock::time_point();
+  for (const auto began = Clock::now(); Clock::now() - began < std::chrono::seconds(5);) {
+    join(20, true);
+    const bool bursting = Clock::now() - lastAsked >= std::chrono::milliseconds(800);
+    if (bursting) {
       lastAsked = Clock::now();
-      answers(keyed);
+      answers(keyed, 0);
     }
+    const int fresh = connected();
+    answers(fresh, bursting ? 600 : 0);
+    ::close(fresh);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   for (const int socket : crowd) ::close(socket);

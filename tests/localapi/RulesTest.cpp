@@ -54,6 +54,10 @@ TEST(GateRules, RoomIsMadeByTheLongestSilentWithoutTheKey) {
       {"never one in hand",
        {{.keyed = false, .inHand = true, .silentSince = at(0)}, {.keyed = false, .silentSince = at(5)}},
        1},
+      // A connection whose request the server has not read yet has spoken, whatever it said.
+      {"never one unheard",
+       {{.keyed = false, .unheard = true, .silentSince = at(0)}, {.keyed = false, .silentSince = at(5)}},
+       1},
       {"one with the key only when none without it is left",
        {{.keyed = true, .silentSince = at(2)}, {.keyed = true, .silentSince = at(1)}},
        1},

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What a local program can try on the local API of a running app, each against what the API must keep: clients
 # of a many-ranged page that read nothing, and many of them; a crowd of silent connections beside a keyed one;
-# a body that inflates a thousandfold ("bomb"); bodies at a byte every 4 s; chunks framed loosely. It prints what
-# it saw. Each attack gets an app of its own, so that ctest can run them side by side.
+# a body that inflates a thousandfold ("bomb"); bodies at a byte every 4 s; chunks framed loosely; bursts of
+# silent connections around the app's new one; a new connection when all that an app may keep are in hand. It
+# prints what it saw. Each attack gets an app of its own, so that ctest can run them side by side.
 #
 #   attacks.sh VEXA-DRIVE VEXA-ATTACK NAME
 set -euo pipefail
@@ -18,6 +19,8 @@ fail() {
 }
 # The crowd's side of its connections.
 ulimit -n "$(ulimit -Hn)" 2>/dev/null || ulimit -n 4096
+# An app that may keep only 16 connections.
+[[ $name == capped ]] && ulimit -n 64
 
 coproc app { exec "$drive" 2>>log; }
 pid=$app_PID

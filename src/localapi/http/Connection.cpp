@@ -74,6 +74,12 @@ void Connection::close() {
   engine_.forget(place_);
 }
 
+bool Connection::unheard() {
+  int waiting = 0;
+  auto& socket = stream_.socket();
+  return socket.is_open() && ::ioctl(socket.native_handle(), FIONREAD, &waiting) == 0 && waiting > 0;
+}
+
 // Waits for the next request's head, for kPatience.
 void Connection::awaitRequest() {
   inHand_ = false;

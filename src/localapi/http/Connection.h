@@ -30,7 +30,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // Closes it at once, dropping what its peer has not read.
   void close();
   // What admission knows of it.
-  Kept kept() const { return {keyed_, inHand_, silentSince_}; }
+  Kept kept() const { return {keyed_, inHand_, false, silentSince_}; }
+  // Whether its socket holds bytes that it has not read.
+  bool unheard();
 
  private:
   using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;

@@ -79,12 +79,8 @@ void Engine::handle(std::shared_ptr<Connection> connection, HttpRequest request,
 }
 
 void Engine::accept() {
-  if (connections_.size() >= mostConnections_ && !makeRoom()) {
-    rest_.expires_after(kRest);
-    return rest_.async_wait([this](beast::error_code error) {
-      if (!error) accept();
-    });
-  }
+  // Room is made only for a connection that has come; when none could go, accepting waits.
+  if (!roomCanBeMade()) return rest();
   acceptor_.async_accept([this](beast::error_code error, tcp::socket socket) {
     if (error == net::error::operation_aborted) return;
     if (!error) {
@@ -97,33 +93,48 @@ void Engine::accept() {
       return accept();
     }
     // Out of files or memory: a silent connection makes room, or accepting rests.
-    if (!makeRoom()) {
-      rest_.expires_after(kRest);
-      return rest_.async_wait([this](beast::error_code waited) {
-        if (!waited) accept();
-      });
-    }
+    if (!makeRoom()) return rest();
     accept();
   });
 }
 
+void Engine::rest() {
+  rest_.expires_after(kRest);
+  rest_.async_wait([this](beast::error_code error) {
+    if (!error) accept();
+  });
+}
+
 void Engine::take(tcp::socket socket) {
-  // Room was made before the connection was awaited, or is made now: one goes for each that comes.
-  if (connections_.size() >= mostConnections_ && !makeRoom()) return;
+  // One goes for each that comes, when one can; when none can, as when those that could have spoken and not
+  // been read yet, this one is kept beyond the bound.
+  if (connections_.size() >= mostConnections_) makeRoom();
   auto connection = std::make_shared<Connection>(*this, std::move(socket));
   connections_.push_back(connection);
   connection->begin(std::prev(connections_.end()));
 }
 
 void Engine::takeWaiting() {
-  for (int count = 0; count < kBacklog; ++count) {
-    if (connections_.size() >= mostConnections_ && !makeRoom()) return;
+  for (size_t count = 0; count < kTakenAtOnce; ++count) {
+    if (!roomCanBeMade()) return;
     tcp::socket socket(io_);
     beast::error_code error;
     acceptor_.accept(socket, error);
     if (error) return;
     take(std::move(socket));
   }
+}
+
+bool Engine::roomCanBeMade() const {
+  if (connections_.size() < mostConnections_) return true;
+  return connections_.size() < mostConnections_ + mostConnections_ / 8 && whichGoes(keptOfAll());
+}
+
+std::vector<Kept> Engine::keptOfAll() const {
+  std::vector<Kept> kept;
+  kept.reserve(connections_.size());
+  for (const auto& connection : connections_) kept.push_back(connection->kept());
+  return kept;
 }
 
 bool Engine::keylessWithinShare() const {
@@ -135,17 +146,19 @@ bool Engine::keylessWithinShare() const {
 }
 
 bool Engine::makeRoom() {
-  std::vector<Kept> kept;
+  auto kept = keptOfAll();
   std::vector<Connection*> which;
-  kept.reserve(connections_.size());
   which.reserve(connections_.size());
-  for (const auto& connection : connections_) {
-    kept.push_back(connection->kept());
-    which.push_back(connection.get());
+  for (const auto& connection : connections_) which.push_back(connection.get());
+  // Whether a connection has spoken is asked of its socket only when it would go.
+  while (const auto going = whichGoes(kept)) {
+    if (!which[*going]->unheard()) {
+      which[*going]->close();
+      return true;
+    }
+    kept[*going].unheard = true;
   }
-  const auto going = whichGoes(kept);
-  if (going) which[*going]->close();
-  return going.has_value();
+  return false;
 }
 
 void Engine::cutAll() {

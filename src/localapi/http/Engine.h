@@ -12,6 +12,7 @@
 
 #include "localapi/http/Gate.h"
 #include "localapi/http/HttpServer.h"
+#include "localapi/http/Rules.h"
 
 namespace vexa::localapi::serving {
 
@@ -43,11 +44,17 @@ class Engine {
 
  private:
   void accept();
+  // Waits a moment before accepting again.
+  void rest();
   void take(boost::asio::ip::tcp::socket socket);
   // Takes the connections that have come besides, without waiting.
   void takeWaiting();
   // Lets a connection go to make room for another; false when none can go.
   bool makeRoom();
+  // Whether one more may be accepted: there is room, or one could go for it, and the bound is not passed by
+  // more than an eighth.
+  bool roomCanBeMade() const;
+  std::vector<Kept> keptOfAll() const;
   void cutAll();
 
   boost::asio::io_context io_;

@@ -12,6 +12,8 @@ constexpr auto kLoopback = "127.0.0.1";
 // The connections that the kernel keeps for the server to accept: enough for a burst, so that none waits
 // seconds for the kernel to try its handshake again.
 constexpr int kBacklog = 1024;
+// The connections taken in one go before those taken are read.
+constexpr size_t kTakenAtOnce = 64;
 // The handlers that run at once.
 constexpr size_t kWorkers = 8;
 // The connections that are kept at once; a quarter of the open-file limit if that is less, since the app

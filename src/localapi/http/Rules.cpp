@@ -84,7 +84,7 @@ std::optional<size_t> whichGoes(std::span<const Kept> kept) {
   bool keylessLeft = false;
   for (size_t i = 0; i < kept.size(); ++i) {
     keylessLeft = keylessLeft || !kept[i].keyed;
-    if (kept[i].inHand) continue;
+    if (kept[i].inHand || kept[i].unheard) continue;
     auto& oldest = kept[i].keyed ? keyed : keyless;
     if (!oldest || kept[i].silentSince < kept[*oldest].silentSince) oldest = i;
   }

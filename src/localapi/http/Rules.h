@@ -36,12 +36,14 @@ struct Kept {
   bool keyed = false;
   // From its whole head to the end of its answer.
   bool inHand = false;
+  // With bytes in its socket that it has not read yet: it has spoken, and is not silent whatever it says.
+  bool unheard = false;
   Clock::time_point silentSince{};
 };
 
 // Which of `kept` goes to make room for one more: the longest silent of those without the key, or, when
-// there are none, of those with it. Nothing when every connection has a request in hand, or all that could
-// go have the key while one without it is left.
+// there are none, of those with it. Never one with a request in hand or that is unheard; nothing when every
+// connection is so, or all that could go have the key while one without it is left.
 std::optional<size_t> whichGoes(std::span<const Kept> kept);
 
 // Whether `keylessInHand` connections without the key with a request in hand are at most half of `most`,

@@ -1,7 +1,7 @@
 // What a local program without the key, or with it and ill will, can try on the app's local API, each
 // measured against what the API must keep. It prints what it saw, and fails when the API did not keep it.
 //
-//   vexa-attack ranges|unread|crowd|trickle|framings PORT KEY
+//   vexa-attack ranges|unread|crowd|trickle|framings|burst|capped PORT KEY
 //
 // It reaches only the loopback address, and every attack ends within 20 seconds.
 
@@ -277,11 +277,50 @@ bool framings() {
   return kept == std::ssize(cases);
 }
 
+bool burst() {
+  int unanswered = 0;
+  constexpr int kRounds = 10;
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<int> silent;
+    for (int n = 0; n < 600; ++n) silent.push_back(connected());
+    const int keyed = connected();
+    const bool sent = keyed >= 0 && sendAll(keyed, keyedRequest(true));
+    for (int n = 0; n < 600; ++n) silent.push_back(connected());
+    unanswered += !sent || nextStatus(keyed) != 200;
+    ::close(keyed);
+    for (const int socket : silent) ::close(socket);
+    std::this_thread::sleep_for(200ms);
+  }
+  fmt::print(
+      "{} rounds of 600 silent connections, a new keyed request, 600 more: {} keyed requests unanswered\n",
+      kRounds, unanswered);
+  return unanswered == 0;
+}
+
+// For an app that keeps 16 connections: 15 keyed ones in hand, each waiting for its body, and a new one.
+bool capped() {
+  const auto head = fmt::format(
+      "POST /vexa/user/profile/info HTTP/1.1\r\nHost: {}\r\nX-Vexa-Key: {}\r\nContent-Length: 1000\r\n\r\n",
+      host(), key);
+  std::vector<int> held;
+  for (int n = 0; n < 15; ++n) {
+    held.push_back(connected());
+    sendAll(held.back(), head);
+  }
+  std::this_thread::sleep_for(300ms);
+  const int fresh = connected();
+  const int status = fresh >= 0 && sendAll(fresh, keyedRequest(true)) ? nextStatus(fresh) : 0;
+  ::close(fresh);
+  for (const int socket : held) ::close(socket);
+  fmt::print("beside 15 keyed requests in hand, of 16 connections kept: a new keyed one got {}\n", status);
+  return status == 200;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    fmt::print(stderr, "usage: vexa-attack ranges|unread|crowd|trickle|framings PORT KEY\n");
+    fmt::print(stderr, "usage: vexa-attack ranges|unread|crowd|trickle|framings|burst|capped PORT KEY\n");
     return 2;
   }
   port = std::stoi(argv[2]);
@@ -292,6 +331,8 @@ int main(int argc, char** argv) {
                     : attack == "crowd"    ? crowd()
                     : attack == "trickle"  ? trickle()
                     : attack == "framings" ? framings()
+                    : attack == "burst"    ? burst()
+                    : attack == "capped"   ? capped()
                                            : false;
   return kept ? 0 : 1;
 }
