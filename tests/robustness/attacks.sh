@@ -2,8 +2,8 @@
 # What a local program can try on the local API of a running app, each against what the API must keep: clients
 # of a many-ranged page that read nothing, and many of them; a crowd of silent connections beside a keyed one;
 # a body that inflates a thousandfold ("bomb"); bodies at a byte every 4 s; chunks framed loosely; bursts of
-# silent connections around the app's new one; a new connection when all that an app may keep are in hand. It
-# prints what it saw. Each attack gets an app of its own, so that ctest can run them side by side.
+# silent connections around the app's new one; a new connection when all that an app may keep are in hand;
+# bodies that an app has no memory for ("hungry"). It prints what it saw. Each attack gets an app of its own, so that ctest can run them side by side.
 #
 #   attacks.sh VEXA-DRIVE VEXA-ATTACK NAME
 set -euo pipefail
@@ -21,6 +21,11 @@ fail() {
 ulimit -n "$(ulimit -Hn)" 2>/dev/null || ulimit -n 4096
 # An app that may keep only 16 connections.
 [[ $name == capped ]] && ulimit -n 64
+# An app with less memory than its bodies take: under the address sanitizer, by refusing large allocations.
+if [[ $name == hungry ]]; then
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1:max_allocation_size_mb=16
+  ldd "$drive" | grep -q libasan || ulimit -v 700000
+fi
 
 coproc app { exec "$drive" 2>>log; }
 pid=$app_PID

@@ -93,9 +93,9 @@ void Connection::awaitRequest() {
   stream_.expires_never();
   exchange_->begun = buffer_.size() > 0;
   patience_.expires_after(kPatience);
-  patience_.async_wait([self = shared_from_this(), round = ++round_](beast::error_code error) {
-    if (!error && round == self->round_) self->outOfPatience();
-  });
+  patience_.async_wait(then([round = ++round_](Connection& self, beast::error_code error) {
+    if (!error && round == self.round_) self.outOfPatience();
+  }));
   readHead();
 }
 
@@ -130,13 +130,12 @@ void Connection::readHead() {
   }
   stream_.async_read_some(
       buffer_.prepare(kLargestHead + 1 - std::min(exchange_->headTaken + buffer_.size(), kLargestHead)),
-      [self = shared_from_this()](beast::error_code error, size_t read) {
-        if (self->closed_) return;
-        if (error) return self->close();
-        self->buffer_.commit(read);
-        self->exchange_->begun = true;
-        self->readHead();
-      });
+      then([](Connection& self, beast::error_code error, size_t read) {
+        if (error) return self.close();
+        self.buffer_.commit(read);
+        self.exchange_->begun = true;
+        self.readHead();
+      }));
 }
 
 void Connection::onHead() {
@@ -184,11 +183,10 @@ void Connection::onHead() {
     exchange_->continuing = std::make_unique<std::string>("HTTP/1.1 100 Continue\r\n\r\n");
     stream_.expires_at(exchange_->began + kGrace);
     return net::async_write(stream_, net::buffer(*exchange_->continuing),
-                            [self = shared_from_this()](beast::error_code error, size_t) {
-                              if (self->closed_) return;
-                              if (error) return self->close();
-                              self->readBody();
-                            });
+                            then([](Connection& self, beast::error_code error, size_t) {
+                              if (error) return self.close();
+                              self.readBody();
+                            }));
   }
   readBody();
 }
@@ -211,13 +209,12 @@ void Connection::readBody() {
   if (parser.is_done()) return serve();
   stream_.expires_at(deadlineOf(exchange_->began, exchange_->received));
   stream_.async_read_some(buffer_.prepare(kReadSize),
-                          [self = shared_from_this()](beast::error_code error, size_t read) {
-                            if (self->closed_) return;
-                            if (error) return self->close();
-                            self->buffer_.commit(read);
-                            self->exchange_->received += read;
-                            self->readBody();
-                          });
+                          then([](Connection& self, beast::error_code error, size_t read) {
+                            if (error) return self.close();
+                            self.buffer_.commit(read);
+                            self.exchange_->received += read;
+                            self.readBody();
+                          }));
 }
 
 // Gives the request to a worker, and its answer back to this thread.
@@ -244,6 +241,15 @@ void Connection::serve() {
 
 void Connection::answer(HttpResponse given) {
   if (closed_) return;
+  try {
+    respond(std::move(given));
+  } catch (...) {
+    // Such as a header that the library refuses: this connection alone is lost.
+    close();
+  }
+}
+
+void Connection::respond(HttpResponse given) {
   auto status = given.status;
   auto body = std::move(given.body);
   const auto size = body.size();
@@ -296,12 +302,11 @@ void Connection::writeSome() {
   const auto taken = exchange_->written - std::min(exchange_->written, unsentOn(stream_.socket()));
   stream_.expires_at(deadlineOf(exchange_->began, taken));
   http::async_write_some(stream_, *exchange_->serializer,
-                         [self = shared_from_this()](beast::error_code error, size_t wrote) {
-                           if (self->closed_) return;
-                           if (error) return self->close();
-                           self->exchange_->written += wrote;
-                           self->writeSome();
-                         });
+                         then([](Connection& self, beast::error_code error, size_t wrote) {
+                           if (error) return self.close();
+                           self.exchange_->written += wrote;
+                           self.writeSome();
+                         }));
 }
 
 void Connection::written() {
@@ -326,11 +331,10 @@ void Connection::closeInOrder() {
 // Reads and drops up to `most` bytes, until the peer closes; a peer that sends more is let go.
 void Connection::drain(size_t most) {
   stream_.async_read_some(buffer_.prepare(kReadSize),
-                          [self = shared_from_this(), most](beast::error_code error, size_t read) {
-                            if (self->closed_) return;
-                            if (error || read >= most) return self->close();
-                            self->drain(most - read);
-                          });
+                          then([most](Connection& self, beast::error_code error, size_t read) {
+                            if (error || read >= most) return self.close();
+                            self.drain(most - read);
+                          }));
 }
 
 }  // namespace vexa::localapi::serving

@@ -57,6 +57,20 @@ class Connection : public std::enable_shared_from_this<Connection> {
     std::optional<boost::beast::http::response_serializer<boost::beast::http::string_body>> serializer;
   };
 
+  // A completion handler that runs `step` while the connection is open. A step that throws, as when memory
+  // runs out, closes the connection, and only it.
+  template <class Step>
+  auto then(Step step) {
+    return [self = shared_from_this(), step = std::move(step)](auto&&... results) mutable {
+      if (self->closed_) return;
+      try {
+        step(*self, results...);
+      } catch (...) {
+        self->close();
+      }
+    };
+  }
+
   void awaitRequest();
   void outOfPatience();
   void readHead();
@@ -64,7 +78,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void onHead();
   void readBody();
   void serve();
+  // Writes the handler's answer; one that cannot be written closes the connection.
   void answer(HttpResponse given);
+  void respond(HttpResponse given);
   // Answers with that status, and closes, keeping nothing of the request.
   void refuse(int status);
   // Writes an answer, at kLeastRate after kGrace of what its peer takes.

@@ -56,8 +56,9 @@ void Engine::start(Handler handler, std::vector<std::string> openFolders) {
       try {
         io_.run();
         return;
-      } catch (const std::exception&) {
-        // Out of memory: whatever was in hand is gone; the others go on.
+      } catch (...) {
+        // Each step guards its own connection; this is a last resort, after which accepting goes on.
+        if (!accepting_) accept();
       }
     }
   });
@@ -70,32 +71,49 @@ void Engine::handle(std::shared_ptr<Connection> connection, HttpRequest request,
     HttpResponse answer;
     try {
       answer = handler_(request);
-    } catch (const std::exception&) {
+    } catch (...) {
       answer = {"text/plain", "", 500};
     }
-    net::post(io_, [connection = std::move(connection), answer = std::move(answer),
-                    back = std::move(back)]() mutable { back(*connection, std::move(answer)); });
+    // The answer goes back however long it takes memory to come, so that the connection is never left in
+    // hand; there, one that cannot be written closes it.
+    for (auto wait = 1ms;; wait = std::min(wait * 2, 100ms)) {
+      try {
+        return net::post(io_, [connection, answer = std::move(answer), back]() mutable {
+          back(*connection, std::move(answer));
+        });
+      } catch (...) {
+        std::this_thread::sleep_for(wait);
+      }
+    }
   });
 }
 
 void Engine::accept() {
-  // Room is made only for a connection that has come; when none could go, accepting waits.
-  if (!roomCanBeMade()) return rest();
-  acceptor_.async_accept([this](beast::error_code error, tcp::socket socket) {
-    if (error == net::error::operation_aborted) return;
-    if (!error) {
+  accepting_ = false;
+  if (!acceptor_.is_open()) return;
+  try {
+    // Room is made only for a connection that has come; when none could go, accepting waits.
+    if (!roomCanBeMade()) return rest();
+    acceptor_.async_accept([this](beast::error_code error, tcp::socket socket) {
+      accepting_ = false;
+      if (error == net::error::operation_aborted) return;
       try {
-        take(std::move(socket));
-        takeWaiting();
-      } catch (const std::exception&) {
-        // Out of memory: the connection is lost.
+        if (!error) {
+          take(std::move(socket));
+          takeWaiting();
+        } else if (!makeRoom()) {
+          // Out of files or memory: a silent connection makes room, or accepting rests.
+          return rest();
+        }
+      } catch (...) {
+        // Out of memory: the connection that came is lost.
       }
-      return accept();
-    }
-    // Out of files or memory: a silent connection makes room, or accepting rests.
-    if (!makeRoom()) return rest();
-    accept();
-  });
+      accept();
+    });
+    accepting_ = true;
+  } catch (...) {
+    rest();
+  }
 }
 
 void Engine::rest() {
@@ -103,6 +121,7 @@ void Engine::rest() {
   rest_.async_wait([this](beast::error_code error) {
     if (!error) accept();
   });
+  accepting_ = true;
 }
 
 void Engine::take(tcp::socket socket) {
@@ -111,7 +130,11 @@ void Engine::take(tcp::socket socket) {
   if (connections_.size() >= mostConnections_) makeRoom();
   auto connection = std::make_shared<Connection>(*this, std::move(socket));
   connections_.push_back(connection);
-  connection->begin(std::prev(connections_.end()));
+  try {
+    connection->begin(std::prev(connections_.end()));
+  } catch (...) {
+    connection->close();
+  }
 }
 
 void Engine::takeWaiting() {

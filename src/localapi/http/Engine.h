@@ -64,6 +64,8 @@ class Engine {
   Gate gate_;
   Handler handler_;
   std::list<std::shared_ptr<Connection>> connections_;
+  // Whether an accept or a rest is awaited.
+  bool accepting_ = false;
   // Declared after the loop, so that a request that was waiting for a worker is dropped before it.
   boost::asio::thread_pool workers_;
   std::thread thread_;

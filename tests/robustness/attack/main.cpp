@@ -1,7 +1,7 @@
 // What a local program without the key, or with it and ill will, can try on the app's local API, each
 // measured against what the API must keep. It prints what it saw, and fails when the API did not keep it.
 //
-//   vexa-attack ranges|unread|crowd|trickle|framings|burst|capped PORT KEY
+//   vexa-attack ranges|unread|crowd|trickle|framings|burst|capped|hungry PORT KEY
 //
 // It reaches only the loopback address, and every attack ends within 20 seconds.
 
@@ -316,11 +316,67 @@ bool capped() {
   return status == 200;
 }
 
+// The connections of the API's port in CLOSE-WAIT: closed by their peer, and not by the API.
+int closeWaiting() {
+  int count = 0;
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state;
+    fields >> slot >> local >> remote >> state;
+    count += std::stoi(local.substr(local.find(':') + 1), nullptr, 16) == port && state == "08";
+  }
+  return count;
+}
+
+// For an app that has less memory than 30 forms of 15 MB, each of 300,000 parts, take.
+bool hungry() {
+  constexpr int kBodies = 30;
+  std::string form;
+  const std::string part = "--b\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nx\r\n";
+  while (form.size() + part.size() < 15 << 20) form += part;
+  form += "--b--\r\n";
+  const auto request = fmt::format(
+      "POST /vexa/user/profile/info HTTP/1.1\r\nHost: {}\r\nX-Vexa-Key: {}\r\nContent-Type: "
+      "multipart/form-data; boundary=b\r\nContent-Length: {}\r\n\r\n{}",
+      host(), key, form.size(), form);
+  {
+    std::vector<std::jthread> senders;
+    for (int n = 0; n < kBodies; ++n) {
+      senders.emplace_back([&] {
+        const int socket = connected();
+        const timeval moment{.tv_sec = 5, .tv_usec = 0};
+        ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &moment, sizeof moment);
+        sendAll(socket, request);
+        std::this_thread::sleep_for(2s);
+        ::close(socket);
+      });
+    }
+  }
+  // Once what was in hand is done, within a few seconds.
+  int status = 0;
+  for (const auto asked = Clock::now(); status != 200 && Clock::now() - asked < 12s;) {
+    const int socket = connected();
+    status = socket >= 0 && sendAll(socket, keyedRequest(true)) ? nextStatus(socket) : 0;
+    ::close(socket);
+  }
+  std::this_thread::sleep_for(10s);
+  const int waiting = closeWaiting();
+  fmt::print(
+      "after {} keyed forms of 15 MB that the app has no memory for: a keyed request got {}; {} sockets "
+      "in CLOSE-WAIT 10 s later\n",
+      kBodies, status, waiting);
+  return status == 200 && waiting == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    fmt::print(stderr, "usage: vexa-attack ranges|unread|crowd|trickle|framings|burst|capped PORT KEY\n");
+    fmt::print(stderr,
+               "usage: vexa-attack ranges|unread|crowd|trickle|framings|burst|capped|hungry PORT KEY\n");
     return 2;
   }
   port = std::stoi(argv[2]);
@@ -333,6 +389,7 @@ int main(int argc, char** argv) {
                     : attack == "framings" ? framings()
                     : attack == "burst"    ? burst()
                     : attack == "capped"   ? capped()
+                    : attack == "hungry"   ? hungry()
                                            : false;
   return kept ? 0 : 1;
 }
