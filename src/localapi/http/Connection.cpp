@@ -312,8 +312,21 @@ void Connection::writeSome() {
 void Connection::written() {
   exchange_->serializer.reset();
   exchange_->response.reset();
-  if (exchange_->closeAfter) return closeInOrder();
-  awaitRequest();
+  awaitTaken(kFirstLook);
+}
+
+// An answer is done once its peer has taken it, which the kernel does not tell: this looks now and then, less
+// often the longer it takes, and holds the peer to the least rate meanwhile.
+void Connection::awaitTaken(Clock::duration look) {
+  const auto unsent = unsentOn(stream_.socket());
+  if (unsent == 0) return exchange_->closeAfter ? closeInOrder() : awaitRequest();
+  const auto taken = exchange_->written - std::min(exchange_->written, unsent);
+  const auto deadline = deadlineOf(exchange_->began, taken);
+  if (Clock::now() >= deadline) return close();
+  patience_.expires_at(std::min(Clock::now() + look, deadline));
+  patience_.async_wait(then([round = round_, look](Connection& self, beast::error_code error) {
+    if (!error && round == self.round_) self.awaitTaken(std::min(2 * look, kLastLook));
+  }));
 }
 
 // Sends the end after the answer, and closes once the peer has closed too, reading nothing more of it.

@@ -87,6 +87,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void write(Response response);
   void writeSome();
   void written();
+  void awaitTaken(Clock::duration look);
   void closeInOrder();
   void drain(size_t most);
 

@@ -29,6 +29,9 @@ constexpr auto kPatience = 5s;
 // A body and an answer must move at kLeastRate bytes a second once kGrace has gone since they began.
 constexpr auto kGrace = 5s;
 constexpr double kLeastRate = 256;
+// How soon, and then how often at least, the server looks whether the peer has taken the end of an answer.
+constexpr Clock::duration kFirstLook = 2ms;
+constexpr Clock::duration kLastLook = 200ms;
 // How much of a body is read at a time.
 constexpr size_t kReadSize = 64 << 10;
 // What the kernel may hold of answers that a connection without the key has not read.

@@ -1,7 +1,7 @@
 // What a local program without the key, or with it and ill will, can try on the app's local API, each
 // measured against what the API must keep. It prints what it saw, and fails when the API did not keep it.
 //
-//   vexa-attack ranges|unread|crowd|trickle|framings|burst|capped|hungry PORT KEY
+//   vexa-attack ranges|unread|crowd|trickle|framings|burst|capped|hungry|tails PORT KEY
 //
 // It reaches only the loopback address, and every attack ends within 20 seconds.
 
@@ -371,12 +371,65 @@ bool hungry() {
   return status == 200 && waiting == 0;
 }
 
+// The bytes of the body of the answer to `request` that come on a new connection read at `rate` bytes a
+// second (0 for full speed), until the body is whole or the connection ends; after a half-close when
+// `halfClose`.
+size_t bodyRead(const std::string& request, size_t rate, bool halfClose) {
+  const int socket = connected();
+  if (socket < 0 || !sendAll(socket, request)) return 0;
+  if (halfClose) ::shutdown(socket, SHUT_WR);
+  std::string answer;
+  std::vector<char> buffer(1 << 20);
+  size_t whole = SIZE_MAX, headEnd = 0;
+  pollfd readable{socket, POLLIN, 0};
+  while (answer.size() < whole && ::poll(&readable, 1, 8000) > 0) {
+    const auto received = ::recv(socket, buffer.data(), rate ? rate / 10 : buffer.size(), 0);
+    if (received <= 0) break;
+    answer.append(buffer.data(), received);
+    if (const auto end = answer.find("\r\n\r\n"); whole == SIZE_MAX && end != std::string::npos) {
+      headEnd = end + 4;
+      const auto length = answer.find("Content-Length: ");
+      whole = length < end ? headEnd + std::stoul(answer.substr(length + 16)) : headEnd;
+    }
+    if (rate) std::this_thread::sleep_for(100ms);
+  }
+  ::close(socket);
+  return answer.size() - std::min(answer.size(), headEnd);
+}
+
+bool tails() {
+  const auto clip =
+      fmt::format("GET /clips/avatar_sample.mp4 HTTP/1.1\r\nHost: {}\r\nX-Vexa-Key: {}\r\n\r\n", host(), key);
+  // Made first.
+  const auto size = bodyRead(clip, 0, false);
+  struct Reader {
+    size_t rate;
+    bool halfClose;
+    size_t got = 0;
+  };
+  Reader readers[] = {{20'000, false}, {40'000, false}, {60'000, false}, {0, true}};
+  {
+    std::vector<std::jthread> reading;
+    for (auto& reader : readers)
+      reading.emplace_back([&] { reader.got = bodyRead(clip, reader.rate, reader.halfClose); });
+  }
+  bool whole = size > 0;
+  for (const auto& reader : readers) {
+    fmt::print("a keyed clip of {} bytes, read {}: {} bytes\n", size,
+               reader.halfClose ? "after a half-close" : fmt::format("at {} KB/s", reader.rate / 1000),
+               reader.got);
+    whole = whole && reader.got == size;
+  }
+  return whole;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    fmt::print(stderr,
-               "usage: vexa-attack ranges|unread|crowd|trickle|framings|burst|capped|hungry PORT KEY\n");
+    fmt::print(
+        stderr,
+        "usage: vexa-attack ranges|unread|crowd|trickle|framings|burst|capped|hungry|tails PORT KEY\n");
     return 2;
   }
   port = std::stoi(argv[2]);
@@ -390,6 +443,7 @@ int main(int argc, char** argv) {
                     : attack == "burst"    ? burst()
                     : attack == "capped"   ? capped()
                     : attack == "hungry"   ? hungry()
+                    : attack == "tails"    ? tails()
                                            : false;
   return kept ? 0 : 1;
 }
