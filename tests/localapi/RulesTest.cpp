@@ -29,6 +29,21 @@ TEST(GateRules, ARangeIsOneSpanOfTheWholeOrNone) {
   for (const auto& [header, size, expected] : cases) EXPECT_EQ(rangeOf(header, size), expected) << header;
 }
 
+TEST(GateRules, AHeadIsLooseWhereTheParserLetsItPass) {
+  const HeadLines plain{.text = "X: y\r\n", .lengths = 1, .hosts = 1, .length = "2", .target = "/a"};
+  EXPECT_FALSE(isLoose(plain));
+  const std::pair<std::string_view, HeadLines> cases[] = {
+      {"a folded line", {.text = "X: y\r\n z\r\n", .hosts = 1, .target = "/a"}},
+      {"two hosts", {.hosts = 2, .target = "/a"}},
+      {"two lengths", {.lengths = 2, .hosts = 1, .length = "2", .target = "/a"}},
+      {"a list of lengths", {.lengths = 1, .hosts = 1, .length = "2, 2", .target = "/a"}},
+      {"an asterisk", {.hosts = 1, .target = "*"}},
+      {"an authority", {.hosts = 1, .target = "127.0.0.1:443"}},
+      {"an absolute target", {.hosts = 1, .target = "http://127.0.0.1/a"}},
+  };
+  for (const auto& [what, head] : cases) EXPECT_TRUE(isLoose(head)) << what;
+}
+
 TEST(GateRules, ABodyOrAnAnswerMustKeepTheLeastRateAfterTheGrace) {
   const Clock::time_point began{};
   EXPECT_EQ(deadlineOf(began, 0), began + kGrace);

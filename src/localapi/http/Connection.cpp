@@ -119,9 +119,14 @@ void Connection::readHead() {
     const auto used = parser.put(buffer_.data(), error);
     const std::string_view lines(static_cast<const char*>(buffer_.data().data()), buffer_.size());
     if (error && error != http::error::need_more) return refuse(refusalOf(error, lines));
-    const bool loose = parser.is_header_done() &&
-                       isLoose(lines.substr(0, used), parser.get().count(http::field::content_length),
-                               parser.get().count(http::field::transfer_encoding));
+    const auto& fields = parser.get();
+    const bool loose =
+        parser.is_header_done() && isLoose({.text = lines.substr(0, used),
+                                            .lengths = fields.count(http::field::content_length),
+                                            .encodings = fields.count(http::field::transfer_encoding),
+                                            .hosts = fields.count(http::field::host),
+                                            .length = fields[http::field::content_length],
+                                            .target = fields.target()});
     buffer_.consume(used);
     exchange_->headTaken += used;
     if (loose) return refuse(400);
@@ -232,8 +237,10 @@ void Connection::serve() {
     converted.body.clear();
   }
   exchange_->head = request.method() == http::verb::head;
-  exchange_->range =
-      request.method() == http::verb::get || exchange_->head ? std::string(request[http::field::range]) : "";
+  // An If-Range names a validator, and this server sends none: none matches, and the whole is answered.
+  const bool ranged =
+      (request.method() == http::verb::get || exchange_->head) && request[http::field::if_range].empty();
+  exchange_->range = ranged ? std::string(request[http::field::range]) : "";
   exchange_->version = request.version();
   engine_.handle(shared_from_this(), std::move(converted),
                  [](Connection& connection, HttpResponse answer) { connection.answer(std::move(answer)); });

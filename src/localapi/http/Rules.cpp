@@ -69,9 +69,12 @@ int refusalOf(const beast::error_code& error, std::string_view head) {
   return 400;
 }
 
-bool isLoose(std::string_view head, size_t lengths, size_t encodings) {
-  return head.find("\n ") != std::string_view::npos || head.find("\n\t") != std::string_view::npos ||
-         lengths > 1 || encodings > 1;
+bool isLoose(const HeadLines& head) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  return head.text.find("\n ") != std::string_view::npos ||
+         head.text.find("\n\t") != std::string_view::npos || head.lengths > 1 || head.encodings > 1 ||
+         head.hosts > 1 || (head.lengths == 1 && !std::ranges::all_of(head.length, digit)) ||
+         !head.target.starts_with('/');
 }
 
 Clock::time_point deadlineOf(Clock::time_point began, size_t moved) {

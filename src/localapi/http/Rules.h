@@ -24,9 +24,16 @@ std::optional<std::pair<size_t, size_t>> rangeOf(std::string_view header, size_t
 // header lines.
 int refusalOf(const boost::beast::error_code& error, std::string_view head);
 
-// Whether a head that the parser took has lines that it lets pass and this server does not: a line folded
-// onto the one before, or two of `lengths` or `encodings`.
-bool isLoose(std::string_view head, size_t lengths, size_t encodings);
+// What a head that the parser took holds, that the parser lets pass and this server does not.
+struct HeadLines {
+  std::string_view text;
+  size_t lengths = 0, encodings = 0, hosts = 0;
+  std::string_view length;
+  std::string_view target;
+};
+// Whether it has a line folded onto the one before, two lengths, encodings or hosts, a length of more than
+// digits, or a target that is not a path.
+bool isLoose(const HeadLines& head);
 
 // When a body or an answer that began at `began` and has moved `moved` bytes falls behind.
 Clock::time_point deadlineOf(Clock::time_point began, size_t moved);

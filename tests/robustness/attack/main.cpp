@@ -1,7 +1,7 @@
 // What a local program without the key, or with it and ill will, can try on the app's local API, each
 // measured against what the API must keep. It prints what it saw, and fails when the API did not keep it.
 //
-//   vexa-attack ranges|unread|crowd|trickle|framings|burst|capped|hungry|tails PORT KEY
+//   vexa-attack ranges|unread|crowd|trickle|framings|burst|capped|hungry|tails|protocol PORT KEY
 //
 // It reaches only the loopback address, and every attack ends within 20 seconds.
 
@@ -423,13 +423,74 @@ bool tails() {
   return whole;
 }
 
+// The whole answer to `request` on a connection of its own, as far as it comes within 3 s.
+std::string answerTo(const std::string& request) {
+  const int socket = connected();
+  std::string answer;
+  if (socket >= 0 && sendAll(socket, request)) {
+    char buffer[16 << 10];
+    pollfd readable{socket, POLLIN, 0};
+    for (ssize_t received = 1; received > 0 && ::poll(&readable, 1, 3000) > 0;) {
+      received = ::recv(socket, buffer, sizeof buffer, 0);
+      if (received > 0) answer.append(buffer, received);
+    }
+  }
+  ::close(socket);
+  return answer;
+}
+
+bool protocol() {
+  const auto keyed = fmt::format("Host: {}\r\nX-Vexa-Key: {}\r\n", host(), key);
+  const auto post = [&](std::string_view target, std::string_view more) {
+    return fmt::format("POST {} HTTP/1.1\r\n{}{}Content-Length: 2\r\nConnection: close\r\n\r\n{{}}", target,
+                       keyed, more);
+  };
+  const std::pair<std::string_view, std::string> refused[] = {
+      {"two Hosts", post("/vexa/user/profile/info", "Host: 127.0.0.1:1\r\n")},
+      {"Content-Length: 2, 2",
+       fmt::format(
+           "POST /vexa/user/profile/info HTTP/1.1\r\n{}Content-Length: 2, 2\r\nConnection: close\r\n\r\n{{}}",
+           keyed)},
+      {"OPTIONS *", fmt::format("OPTIONS * HTTP/1.1\r\n{}Connection: close\r\n\r\n", keyed)},
+      {"CONNECT", fmt::format("CONNECT 127.0.0.1:443 HTTP/1.1\r\n{}Connection: close\r\n\r\n", keyed)},
+      {"an authority as the target",
+       fmt::format("GET 127.0.0.1:443 HTTP/1.1\r\n{}Connection: close\r\n\r\n", keyed)},
+      {"an absolute target", post(fmt::format("http://{}/vexa/user/profile/info", host()), "")},
+      {"an absolute target of a web page",
+       fmt::format("GET http://{}/web/help.html HTTP/1.1\r\nHost: {}\r\nConnection: close\r\n\r\n", host(),
+                   host())},
+  };
+  int kept = 0;
+  for (const auto& [what, request] : refused) {
+    const auto answer = answerTo(request);
+    const bool right = answer.starts_with("HTTP/1.1 400 ");
+    kept += right;
+    fmt::print("{}: {}\n", what, answer.substr(0, answer.find("\r\n")));
+  }
+  // The server sends no validator, so that none that a client names can match.
+  const auto whole =
+      answerTo(fmt::format("GET /web/help.html HTTP/1.1\r\nHost: {}\r\nConnection: close\r\n\r\n", host()));
+  const auto ranged = answerTo(fmt::format(
+      "GET /web/help.html HTTP/1.1\r\nHost: {}\r\nRange: bytes=0-0\r\nIf-Range: \"nope\"\r\nConnection: "
+      "close\r\n\r\n",
+      host()));
+  const auto bodyOf = [](const std::string& answer) { return answer.substr(answer.find("\r\n\r\n") + 4); };
+  const bool wholeKept =
+      ranged.starts_with("HTTP/1.1 200 ") && !whole.empty() && bodyOf(ranged) == bodyOf(whole);
+  kept += wholeKept;
+  fmt::print("a Range with an If-Range: {}, {} bytes of {}\n", ranged.substr(0, ranged.find("\r\n")),
+             bodyOf(ranged).size(), bodyOf(whole).size());
+  fmt::print("{} of {} kept to the protocol\n", kept, std::size(refused) + 1);
+  return kept == std::ssize(refused) + 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    fmt::print(
-        stderr,
-        "usage: vexa-attack ranges|unread|crowd|trickle|framings|burst|capped|hungry|tails PORT KEY\n");
+    fmt::print(stderr,
+               "usage: vexa-attack ranges|unread|crowd|trickle|framings|burst|capped|hungry|tails|protocol "
+               "PORT KEY\n");
     return 2;
   }
   port = std::stoi(argv[2]);
@@ -444,6 +505,7 @@ int main(int argc, char** argv) {
                     : attack == "capped"   ? capped()
                     : attack == "hungry"   ? hungry()
                     : attack == "tails"    ? tails()
+                    : attack == "protocol" ? protocol()
                                            : false;
   return kept ? 0 : 1;
 }
