@@ -43,11 +43,6 @@ void dropOnClose(tcp::socket& socket, bool drop) {
   socket.set_option(net::socket_base::linger(drop, 0), ignored);
 }
 
-// Refuses a chunk whose size line holds more than hex digits.
-void checkChunk(std::uint64_t, std::string_view extensions, beast::error_code& error) {
-  if (!extensions.empty()) error = http::error::bad_chunk_extension;
-}
-
 }  // namespace
 
 Connection::Connection(Engine& engine, tcp::socket socket)
@@ -89,7 +84,6 @@ void Connection::awaitRequest() {
   parser.header_limit(kLargestHead);
   // A body's length is checked with the gate's leave, so that a client without the key learns nothing else.
   parser.body_limit(boost::none);
-  parser.on_chunk_header(checkChunk);
   stream_.expires_never();
   exchange_->begun = buffer_.size() > 0;
   patience_.expires_after(kPatience);
@@ -119,14 +113,13 @@ void Connection::readHead() {
     const auto used = parser.put(buffer_.data(), error);
     const std::string_view lines(static_cast<const char*>(buffer_.data().data()), buffer_.size());
     if (error && error != http::error::need_more) return refuse(refusalOf(error, lines));
-    const auto& fields = parser.get();
-    const bool loose =
-        parser.is_header_done() && isLoose({.text = lines.substr(0, used),
-                                            .lengths = fields.count(http::field::content_length),
-                                            .encodings = fields.count(http::field::transfer_encoding),
-                                            .hosts = fields.count(http::field::host),
-                                            .length = fields[http::field::content_length],
-                                            .target = fields.target()});
+    const auto& fields = parser.head();
+    const bool loose = parser.is_header_done() && isLoose({.text = lines.substr(0, used),
+                                                           .lengths = fields.lengths,
+                                                           .encodings = fields.encodings,
+                                                           .hosts = fields.hosts,
+                                                           .length = fields.contentLength,
+                                                           .target = fields.target});
     buffer_.consume(used);
     exchange_->headTaken += used;
     if (loose) return refuse(400);
@@ -148,14 +141,12 @@ void Connection::onHead() {
   ++round_;
   patience_.cancel();
   auto& parser = *exchange_->parser;
-  const auto& request = parser.get();
-  const auto key = request[HttpServer::kKeyHeader];
-  const auto target = request.target();
-  if (request.method() == http::verb::unknown) return refuse(400);
-  const auto encoding = request[http::field::transfer_encoding];
+  const auto& request = parser.head();
+  const std::string_view key = request.key, target = request.target;
+  if (request.method == http::verb::unknown) return refuse(400);
+  const auto& encoding = request.transferEncoding;
   if (!encoding.empty() && !beast::iequals(encoding, "chunked")) return refuse(400);
-  if (!engine_.gate().admits(request[http::field::host], request.method_string(), pathOf(target), key))
-    return refuse(403);
+  if (!engine_.gate().admits(request.host, request.methodText, pathOf(target), key)) return refuse(403);
   if (engine_.gate().knows(key)) {
     keyed_ = true;
   } else if (!keyed_ && !engine_.keylessWithinShare()) {
@@ -166,14 +157,14 @@ void Connection::onHead() {
     stream_.socket().set_option(net::socket_base::send_buffer_size(kKeylessSendBuffer), ignored);
   }
   if (target.size() > kLongestTarget) return refuse(414);
-  const auto method = request.method();
+  const auto method = request.method;
   if (method != http::verb::get && method != http::verb::head && method != http::verb::post)
     return refuse(405);
-  const auto bodyEncoding = request[http::field::content_encoding];
+  const auto& bodyEncoding = request.contentEncoding;
   if (!bodyEncoding.empty() && !beast::iequals(bodyEncoding, "identity")) return refuse(415);
   if (parser.content_length().value_or(0) > kLargestBody) return refuse(413);
 
-  exchange_->closeAfter = !request.keep_alive();
+  exchange_->closeAfter = !parser.keep_alive();
   const bool hasBody = parser.chunked() || parser.content_length().value_or(0) > 0;
   if (method != http::verb::post && hasBody) {
     // Not read, and so nothing more on this connection can be.
@@ -184,7 +175,7 @@ void Connection::onHead() {
   parser.eager(true);
   exchange_->began = Clock::now();
   // A client of HTTP/1.0 would take the interim answer for the answer.
-  if (hasBody && request.version() >= 11 && beast::iequals(request[http::field::expect], "100-continue")) {
+  if (hasBody && request.version >= 11 && beast::iequals(request.expect, "100-continue")) {
     exchange_->continuing = std::make_unique<std::string>("HTTP/1.1 100 Continue\r\n\r\n");
     stream_.expires_at(exchange_->began + kGrace);
     return net::async_write(stream_, net::buffer(*exchange_->continuing),
@@ -225,23 +216,23 @@ void Connection::readBody() {
 // Gives the request to a worker, and its answer back to this thread.
 void Connection::serve() {
   stream_.expires_never();
-  auto request = exchange_->parser->release();
-  exchange_->parser.reset();
-  HttpRequest converted{request.method() == http::verb::post, pathOf(request.target()),
-                        std::string(request[http::field::authorization]), std::move(request.body())};
-  const auto type = request[http::field::content_type];
+  auto& parser = *exchange_->parser;
+  const auto& request = parser.head();
+  HttpRequest converted{request.method == http::verb::post, pathOf(request.target), request.authorization,
+                        std::move(parser.body())};
+  const auto& type = request.contentType;
   if (isForm(type)) {
     auto form = readForm(type, converted.body);
     if (!form) return refuse(400);
     converted.form = std::move(*form);
     converted.body.clear();
   }
-  exchange_->head = request.method() == http::verb::head;
+  exchange_->head = request.method == http::verb::head;
   // An If-Range names a validator, and this server sends none: none matches, and the whole is answered.
-  const bool ranged =
-      (request.method() == http::verb::get || exchange_->head) && request[http::field::if_range].empty();
-  exchange_->range = ranged ? std::string(request[http::field::range]) : "";
-  exchange_->version = request.version();
+  const bool ranged = (request.method == http::verb::get || exchange_->head) && request.ifRange.empty();
+  exchange_->range = ranged ? request.range : "";
+  exchange_->version = request.version;
+  exchange_->parser.reset();
   engine_.handle(shared_from_this(), std::move(converted),
                  [](Connection& connection, HttpResponse answer) { connection.answer(std::move(answer)); });
 }

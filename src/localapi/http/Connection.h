@@ -12,6 +12,7 @@
 #include <boost/beast/http.hpp>
 
 #include "localapi/http/HttpServer.h"
+#include "localapi/http/RequestParser.h"
 #include "localapi/http/Rules.h"
 
 namespace vexa::localapi::serving {
@@ -35,7 +36,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool unheard();
 
  private:
-  using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
+  using Parser = RequestParser;
   using Response = boost::beast::http::response<boost::beast::http::string_body>;
 
   // What one request holds, from the wait for its head to the end of its answer; each starts afresh.

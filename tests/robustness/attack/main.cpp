@@ -1,7 +1,7 @@
 // What a local program without the key, or with it and ill will, can try on the app's local API, each
 // measured against what the API must keep. It prints what it saw, and fails when the API did not keep it.
 //
-//   vexa-attack ranges|unread|crowd|trickle|framings|burst|capped|hungry|tails|protocol PORT KEY
+//   vexa-attack ranges|unread|crowd|trickle|framings|burst|capped|hungry|tails|protocol|heads PORT KEY
 //
 // It reaches only the loopback address, and every attack ends within 20 seconds.
 
@@ -484,6 +484,40 @@ bool protocol() {
   return kept == std::ssize(refused) + 1;
 }
 
+bool heads() {
+  // A head of 6,500 short fields, just within the bound, which the gate refuses.
+  auto head = fmt::format("GET /samples/photo/1.jpg HTTP/1.1\r\nHost: {}\r\n", host());
+  while (head.size() < (32 << 10) - 8) head += "a: b\r\n";
+  head += "\r\n";
+  std::atomic<bool> done = false;
+  {
+    std::vector<std::jthread> senders;
+    for (int n = 0; n < 256; ++n) {
+      senders.emplace_back([&] {
+        while (!done) {
+          const int socket = connected();
+          if (socket >= 0 && sendAll(socket, head)) nextStatus(socket);
+          ::close(socket);
+        }
+      });
+    }
+    std::this_thread::sleep_for(1s);
+    Asker asker;
+    std::this_thread::sleep_for(8s);
+    asker.done = true;
+    asker.thread.join();
+    done = true;
+    std::ranges::sort(asker.waits);
+    const auto most = asker.waits.empty() ? 0 : asker.waits.back();
+    fmt::print(
+        "256 keyless senders of heads of 6,500 fields: the slowest of {} keyed requests took {:.3f} s, the "
+        "median {:.3f} s; {} failed\n",
+        asker.waits.size(), most, asker.waits.empty() ? 0 : asker.waits[asker.waits.size() / 2],
+        asker.failures);
+    return !asker.waits.empty() && most < 0.15 && asker.failures == 0;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -506,6 +540,7 @@ int main(int argc, char** argv) {
                     : attack == "hungry"   ? hungry()
                     : attack == "tails"    ? tails()
                     : attack == "protocol" ? protocol()
+                    : attack == "heads"    ? heads()
                                            : false;
   return kept ? 0 : 1;
 }
