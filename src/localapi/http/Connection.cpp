@@ -10,7 +10,6 @@
 
 #include "host/value/Percent.h"
 #include "localapi/http/Engine.h"
-#include "localapi/http/Form.h"
 
 namespace vexa::localapi::serving {
 namespace {
@@ -220,21 +219,18 @@ void Connection::serve() {
   const auto& request = parser.head();
   HttpRequest converted{request.method == http::verb::post, pathOf(request.target), request.authorization,
                         std::move(parser.body())};
-  const auto& type = request.contentType;
-  if (isForm(type)) {
-    auto form = readForm(type, converted.body);
-    if (!form) return refuse(400);
-    converted.form = std::move(*form);
-    converted.body.clear();
-  }
+  const auto type = request.contentType;
   exchange_->head = request.method == http::verb::head;
   // An If-Range names a validator, and this server sends none: none matches, and the whole is answered.
   const bool ranged = (request.method == http::verb::get || exchange_->head) && request.ifRange.empty();
   exchange_->range = ranged ? request.range : "";
   exchange_->version = request.version;
   exchange_->parser.reset();
-  engine_.handle(shared_from_this(), std::move(converted),
-                 [](Connection& connection, HttpResponse answer) { connection.answer(std::move(answer)); });
+  engine_.handle(shared_from_this(), std::move(converted), type,
+                 [](Connection& connection, std::optional<HttpResponse> answer) {
+                   if (!answer) return connection.refuse(400);
+                   connection.answer(std::move(*answer));
+                 });
 }
 
 void Connection::answer(HttpResponse given) {

@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include "localapi/http/Connection.h"
+#include "localapi/http/Form.h"
 
 namespace vexa::localapi::serving {
 namespace {
@@ -64,15 +65,23 @@ void Engine::start(Handler handler, std::vector<std::string> openFolders) {
   });
 }
 
-void Engine::handle(std::shared_ptr<Connection> connection, HttpRequest request,
-                    std::function<void(Connection&, HttpResponse)> back) {
+void Engine::handle(std::shared_ptr<Connection> connection, HttpRequest request, std::string contentType,
+                    std::function<void(Connection&, std::optional<HttpResponse>)> back) {
   net::post(workers_, [this, connection = std::move(connection), request = std::move(request),
-                       back = std::move(back)]() mutable {
-    HttpResponse answer;
+                       contentType = std::move(contentType), back = std::move(back)]() mutable {
+    std::optional<HttpResponse> answer;
     try {
-      answer = handler_(request);
+      // In place: the parts lie in the body, where it is now.
+      bool framed = true;
+      if (isForm(contentType)) {
+        auto form = readForm(contentType, request.body);
+        framed = form.has_value();
+        if (form) request.form = std::move(*form);
+        request.isForm = true;
+      }
+      if (framed) answer = handler_(request);
     } catch (...) {
-      answer = {"text/plain", "", 500};
+      answer = HttpResponse{"text/plain", "", 500};
     }
     // The answer goes back however long it takes memory to come, so that the connection is never left in
     // hand; there, one that cannot be written closes it.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <boost/asio/io_context.hpp>
@@ -34,9 +35,10 @@ class Engine {
 
   const Gate& gate() const { return gate_; }
   boost::asio::io_context& io() { return io_; }
-  // Runs the handler on a worker, and gives its answer to `back` on the I/O thread.
-  void handle(std::shared_ptr<Connection> connection, HttpRequest request,
-              std::function<void(Connection&, HttpResponse)> back);
+  // Runs the handler on a worker, and gives its answer to `back` on the I/O thread; a form is read there
+  // first, and one badly framed gives `back` nothing.
+  void handle(std::shared_ptr<Connection> connection, HttpRequest request, std::string contentType,
+              std::function<void(Connection&, std::optional<HttpResponse>)> back);
   void forget(const std::list<std::shared_ptr<Connection>>::iterator& place) { connections_.erase(place); }
   // Whether the connections without the key that have a request in hand, that of the caller too, are within
   // their share.

@@ -13,18 +13,21 @@ class Engine;
 }
 
 struct HttpRequest {
-  // One part of a multipart body: a plain field, or a file when it has a file name.
+  // One part of a multipart body: a plain field, or a file when it has a file name. Its content lies in the
+  // body, which the form's request keeps.
   struct FormPart {
     std::string name;
-    std::string content;
+    std::string_view content;
     bool isFile = false;
   };
 
   bool isPost = false;
   std::string path;
   std::string authorization;
+  // A form's parts lie in it.
   std::string body;
   std::vector<FormPart> form;
+  bool isForm = false;
 };
 
 struct HttpResponse {

@@ -1,7 +1,7 @@
 // What a local program without the key, or with it and ill will, can try on the app's local API, each
 // measured against what the API must keep. It prints what it saw, and fails when the API did not keep it.
 //
-//   vexa-attack ranges|unread|crowd|trickle|framings|burst|capped|hungry|tails|protocol|heads PORT KEY
+//   vexa-attack ranges|unread|crowd|trickle|framings|burst|capped|hungry|tails|protocol|heads|form PORT KEY
 //
 // It reaches only the loopback address, and every attack ends within 20 seconds.
 
@@ -518,6 +518,36 @@ bool heads() {
   }
 }
 
+bool form() {
+  std::string parts;
+  for (int n = 0; n < 300'000; ++n) parts += "--b\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nx\r\n";
+  parts += "--b--\r\n";
+  const auto request = fmt::format(
+      "POST /vexa/user/profile/info HTTP/1.1\r\nHost: {}\r\nX-Vexa-Key: {}\r\nContent-Type: "
+      "multipart/form-data; boundary=b\r\nContent-Length: {}\r\n\r\n{}",
+      host(), key, parts.size(), parts);
+  std::atomic<bool> done = false;
+  int forms = 0;
+  std::jthread sender([&] {
+    const int socket = connected();
+    while (!done && sendAll(socket, request) && nextStatus(socket) != 0) ++forms;
+    ::close(socket);
+  });
+  std::this_thread::sleep_for(500ms);
+  Asker asker;
+  std::this_thread::sleep_for(8s);
+  asker.done = true;
+  asker.thread.join();
+  done = true;
+  sender.join();
+  const auto most = asker.waits.empty() ? 0 : std::ranges::max(asker.waits);
+  fmt::print(
+      "keyed forms of 300,000 parts, {} of them: the slowest of {} keyed requests beside took {:.3f} s; {} "
+      "failed\n",
+      forms, asker.waits.size(), most, asker.failures);
+  return forms > 0 && !asker.waits.empty() && most < 0.05 && asker.failures == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -541,6 +571,7 @@ int main(int argc, char** argv) {
                     : attack == "tails"    ? tails()
                     : attack == "protocol" ? protocol()
                     : attack == "heads"    ? heads()
+                    : attack == "form"     ? form()
                                            : false;
   return kept ? 0 : 1;
 }
