@@ -36,6 +36,10 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
+  {
+    const std::lock_guard lock(lifeline_->mutex);
+    lifeline_->engine = nullptr;
+  }
   net::post(io_, [this] {
     beast::error_code ignored;
     acceptor_.close(ignored);
@@ -83,18 +87,39 @@ void Engine::handle(std::shared_ptr<Connection> connection, HttpRequest request,
     } catch (...) {
       answer = HttpResponse{"text/plain", "", 500};
     }
-    // The answer goes back however long it takes memory to come, so that the connection is never left in
-    // hand; there, one that cannot be written closes it.
-    for (auto wait = 1ms;; wait = std::min(wait * 2, 100ms)) {
+    if (answer && answer->later) {
+      auto later = std::move(answer->later);
       try {
-        return net::post(io_, [connection, answer = std::move(answer), back]() mutable {
-          back(*connection, std::move(answer));
+        // What waits holds neither the connection nor the engine, which may go first.
+        return later([lifeline = lifeline_, waiting = std::weak_ptr(connection), back,
+                      once = std::make_shared<std::atomic_flag>()](HttpResponse given) {
+          if (once->test_and_set()) return;
+          given.later = nullptr;
+          const std::lock_guard lock(lifeline->mutex);
+          if (const auto connection = waiting.lock(); connection && lifeline->engine)
+            lifeline->engine->giveBack(connection, std::move(given), back);
         });
       } catch (...) {
-        std::this_thread::sleep_for(wait);
+        answer = HttpResponse{"text/plain", "", 500};
       }
     }
+    giveBack(connection, std::move(answer), back);
   });
+}
+
+void Engine::giveBack(const std::shared_ptr<Connection>& connection, std::optional<HttpResponse> answer,
+                      const std::function<void(Connection&, std::optional<HttpResponse>)>& back) {
+  // The answer goes back however long it takes memory to come, so that the connection is never left in
+  // hand; there, one that cannot be written closes it.
+  for (auto wait = 1ms;; wait = std::min(wait * 2, 100ms)) {
+    try {
+      return net::post(io_, [connection, answer = std::move(answer), back]() mutable {
+        back(*connection, std::move(answer));
+      });
+    } catch (...) {
+      std::this_thread::sleep_for(wait);
+    }
+  }
 }
 
 void Engine::accept() {

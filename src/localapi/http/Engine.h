@@ -3,6 +3,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -39,6 +40,9 @@ class Engine {
   // first, and one badly framed gives `back` nothing.
   void handle(std::shared_ptr<Connection> connection, HttpRequest request, std::string contentType,
               std::function<void(Connection&, std::optional<HttpResponse>)> back);
+  // Posts an answer for `back` to the I/O thread.
+  void giveBack(const std::shared_ptr<Connection>& connection, std::optional<HttpResponse> answer,
+                const std::function<void(Connection&, std::optional<HttpResponse>)>& back);
   void forget(const std::list<std::shared_ptr<Connection>>::iterator& place) { connections_.erase(place); }
   // Whether the connections without the key that have a request in hand, that of the caller too, are within
   // their share.
@@ -64,6 +68,13 @@ class Engine {
   boost::asio::steady_timer rest_;
   const size_t mostConnections_;
   Gate gate_;
+  // Through which an answer that comes later finds the engine, while there is one.
+  struct Lifeline {
+    explicit Lifeline(Engine* engine) : engine(engine) {}
+    std::mutex mutex;
+    Engine* engine;
+  };
+  const std::shared_ptr<Lifeline> lifeline_ = std::make_shared<Lifeline>(this);
   Handler handler_;
   std::list<std::shared_ptr<Connection>> connections_;
   // Whether an accept or a rest is awaited.
