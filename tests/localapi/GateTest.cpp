@@ -527,6 +527,13 @@ TEST_F(Gate, ACrowdWithoutTheKeyLetsNoKeyedOneGo) {
 
 TEST_F(Gate, HugeHeadsAreRefusedWithoutBeingKept) {
   constexpr int kHugeHeads = 8;
+  // In MB: less than one huge head, and than a tenth of the many-lined ones; the address sanitizer keeps
+  // freed memory for a while.
+#ifdef __SANITIZE_ADDRESS__
+  constexpr size_t kGrowth = 100, kLinedGrowth = 60;
+#else
+  constexpr size_t kGrowth = 16, kLinedGrowth = 16;
+#endif
   auto head = fmt::format("GET /web/help.html HTTP/1.1\r\nHost: {}\r\n", host());
   while (head.size() < 24 << 20) head += "X-Filler: 0123456789abcdef\r\n";
   head += "\r\n";
@@ -547,7 +554,7 @@ TEST_F(Gate, HugeHeadsAreRefusedWithoutBeingKept) {
   }
   const auto grown = (memoryHeld() - std::min(before, memoryHeld())) >> 20;
   for (const auto& answer : answers) EXPECT_THAT(answer, StartsWith("HTTP/1.1 431 "));
-  EXPECT_LT(grown, 100u) << "MB";
+  EXPECT_LT(grown, kGrowth) << "MB";
 
   // Heads within the bound, of thousands of lines each, refused by the gate, whose connections stay open.
   constexpr int kManyLined = 300;
@@ -564,7 +571,7 @@ TEST_F(Gate, HugeHeadsAreRefusedWithoutBeingKept) {
   int status = 0;
   for (int n = 0; n < 5 && status == 0; ++n) status = nextStatus(open.back());
   EXPECT_EQ(status, 403);
-  EXPECT_LT((memoryHeld() - std::min(held, memoryHeld())) >> 20, 60u) << "MB";
+  EXPECT_LT((memoryHeld() - std::min(held, memoryHeld())) >> 20, kLinedGrowth) << "MB";
   for (const int socket : open) ::close(socket);
   EXPECT_EQ(known().code("user/profile/info"), 0);
 }
