@@ -26,10 +26,13 @@ ulimit -n "$(ulimit -Hn)" 2>/dev/null || ulimit -n 4096
 # An app with less memory than its bodies take: under the address sanitizer, by refusing large allocations.
 if [[ $name == hungry ]]; then
   export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1:max_allocation_size_mb=16
-  ldd "$drive" | grep -q libasan || ulimit -v 700000
+  ldd "$drive" | grep -q libasan || memory=700000
 fi
 
-coproc app { exec "$drive" 2>>log; }
+coproc app {
+  [[ -n ${memory-} ]] && ulimit -v "$memory"
+  exec "$drive" 2>>log
+}
 pid=$app_PID
 exec {commands}>&"${app[1]}" {answers}<&"${app[0]}" {app[1]}>&-
 echo localapi >&"$commands"

@@ -87,6 +87,8 @@ void Engine::handle(std::shared_ptr<Connection> connection, HttpRequest request,
     } catch (...) {
       answer = HttpResponse{"text/plain", "", 500};
     }
+    // What the request holds goes before its answer does, so that memory comes back however that fares.
+    request = HttpRequest{};
     if (answer && answer->later) {
       auto later = std::move(answer->later);
       try {
