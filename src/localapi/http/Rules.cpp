@@ -71,10 +71,12 @@ int refusalOf(const beast::error_code& error, std::string_view head) {
 
 bool isLoose(const HeadLines& head) {
   const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  return head.text.find("\n ") != std::string_view::npos ||
-         head.text.find("\n\t") != std::string_view::npos || head.lengths > 1 || head.encodings > 1 ||
-         head.hosts > 1 || (head.lengths == 1 && !std::ranges::all_of(head.length, digit)) ||
-         !head.target.starts_with('/');
+  // One pass over the lines, since a head may have thousands.
+  bool folded = false;
+  for (size_t i = 1; i < head.text.size() && !folded; ++i)
+    folded = head.text[i - 1] == '\n' && (head.text[i] == ' ' || head.text[i] == '\t');
+  return folded || head.lengths > 1 || head.encodings > 1 || head.hosts > 1 ||
+         (head.lengths == 1 && !std::ranges::all_of(head.length, digit)) || !head.target.starts_with('/');
 }
 
 Clock::time_point deadlineOf(Clock::time_point began, size_t moved) {
