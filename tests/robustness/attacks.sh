@@ -4,8 +4,8 @@
 # a body that inflates a thousandfold ("bomb"); bodies at a byte every 4 s; chunks framed loosely; bursts of
 # silent connections around the app's new one; a new connection when all that an app may keep are in hand;
 # bodies that an app has no memory for ("hungry"); answers read slowly or after a half-close ("tails");
-# heads that the protocol refuses; senders of heads of thousands of fields ("heads"); a form of
-# 300,000 parts. It prints what it saw. Each attack gets an app of its own, so that ctest can run them side by side.
+# heads that the protocol refuses; senders of heads of thousands of fields ("heads"); a form of 300,000 parts.
+# It prints what it saw. Each attack gets an app of its own, so that ctest can run them side by side.
 #
 #   attacks.sh VEXA-DRIVE VEXA-ATTACK NAME
 set -euo pipefail
@@ -23,10 +23,15 @@ fail() {
 ulimit -n "$(ulimit -Hn)" 2>/dev/null || ulimit -n 4096
 # An app that may keep only 16 connections.
 [[ $name == capped ]] && ulimit -n 64
-# An app with less memory than its bodies take: under the address sanitizer, by refusing large allocations.
+# An app with less memory than its bodies take. The address sanitizer ends an app whose memory runs out,
+# rather than throwing, so that it cannot show this.
 if [[ $name == hungry ]]; then
-  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1:max_allocation_size_mb=16
-  ldd "$drive" | grep -q libasan || memory=700000
+  if ldd "$drive" | grep libasan >/dev/null; then
+    echo "skipped: under the address sanitizer, running out of memory ends the app"
+    trap 'rm -rf "$work"' EXIT
+    exit 77
+  fi
+  memory=700000
 fi
 
 coproc app {

@@ -28,6 +28,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
+// How much slower the address sanitizer makes the app, for bounds of time.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kSlower = 8;
+#else
+constexpr double kSlower = 1;
+#endif
+
 int port = 0;
 std::string key;
 
@@ -514,7 +521,7 @@ bool heads() {
         "median {:.3f} s; {} failed\n",
         asker.waits.size(), most, asker.waits.empty() ? 0 : asker.waits[asker.waits.size() / 2],
         asker.failures);
-    return !asker.waits.empty() && most < 0.15 && asker.failures == 0;
+    return !asker.waits.empty() && most < 0.15 * kSlower && asker.failures == 0;
   }
 }
 
@@ -545,7 +552,7 @@ bool form() {
       "keyed forms of 300,000 parts, {} of them: the slowest of {} keyed requests beside took {:.3f} s; {} "
       "failed\n",
       forms, asker.waits.size(), most, asker.failures);
-  return forms > 0 && !asker.waits.empty() && most < 0.05 && asker.failures == 0;
+  return forms > 0 && !asker.waits.empty() && most < 0.05 * kSlower && asker.failures == 0;
 }
 
 }  // namespace
