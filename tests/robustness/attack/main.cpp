@@ -99,14 +99,14 @@ struct Asker {
     }
   }};
 
-  // Stops, and says what was seen; true when every request was answered within a second.
-  bool report(std::string_view beside) {
+  // Stops, and says what was seen; true when every request was answered within `bound` seconds.
+  bool report(std::string_view beside, double bound = 1) {
     done = true;
     thread.join();
     const auto most = waits.empty() ? 0 : *std::ranges::max_element(waits);
-    fmt::print("{}: the slowest of {} keyed requests took {:.2f} s; {} failed\n", beside, waits.size(), most,
+    fmt::print("{}: the slowest of {} keyed requests took {:.3f} s; {} failed\n", beside, waits.size(), most,
                failures);
-    return !waits.empty() && most < 1 && failures == 0;
+    return !waits.empty() && most < bound && failures == 0;
   }
 };
 
@@ -511,17 +511,9 @@ bool heads() {
     std::this_thread::sleep_for(1s);
     Asker asker;
     std::this_thread::sleep_for(8s);
-    asker.done = true;
-    asker.thread.join();
+    const bool kept = asker.report("256 keyless senders of heads of 6,500 fields", 0.15 * kSlower);
     done = true;
-    std::ranges::sort(asker.waits);
-    const auto most = asker.waits.empty() ? 0 : asker.waits.back();
-    fmt::print(
-        "256 keyless senders of heads of 6,500 fields: the slowest of {} keyed requests took {:.3f} s, the "
-        "median {:.3f} s; {} failed\n",
-        asker.waits.size(), most, asker.waits.empty() ? 0 : asker.waits[asker.waits.size() / 2],
-        asker.failures);
-    return !asker.waits.empty() && most < 0.15 * kSlower && asker.failures == 0;
+    return kept;
   }
 }
 
@@ -543,16 +535,11 @@ bool form() {
   std::this_thread::sleep_for(500ms);
   Asker asker;
   std::this_thread::sleep_for(8s);
-  asker.done = true;
-  asker.thread.join();
+  const bool kept = asker.report("beside keyed forms of 300,000 parts", 0.05 * kSlower);
   done = true;
   sender.join();
-  const auto most = asker.waits.empty() ? 0 : std::ranges::max(asker.waits);
-  fmt::print(
-      "keyed forms of 300,000 parts, {} of them: the slowest of {} keyed requests beside took {:.3f} s; {} "
-      "failed\n",
-      forms, asker.waits.size(), most, asker.failures);
-  return forms > 0 && !asker.waits.empty() && most < 0.05 * kSlower && asker.failures == 0;
+  fmt::print("{} forms were answered\n", forms);
+  return kept && forms > 0;
 }
 
 }  // namespace
