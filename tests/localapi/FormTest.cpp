@@ -42,7 +42,11 @@ TEST(Form, ReadsTheFieldsAndFilesOfAStrictlyFramedForm) {
       {type, fmt::format("--b0 \r\n{}\r\n--b0--", field), std::nullopt},
       {"multipart/form-data", fmt::format("--\r\n{}\r\n----", field), std::nullopt},
       {"multipart/mixed; boundary=b0", fmt::format("--b0\r\n{}\r\n--b0--", field), std::nullopt},
-      {"multipart/form-data; boundary=" + std::string(71, 'b'), "", std::nullopt},
+      // A boundary may have 70 characters, and no more.
+      {"multipart/form-data; boundary=" + std::string(70, 'b'),
+       fmt::format("--{0}\r\n{1}\r\n--{0}--", std::string(70, 'b'), field), Parts{{"scene", "sea", false}}},
+      {"multipart/form-data; boundary=" + std::string(71, 'b'),
+       fmt::format("--{0}\r\n{1}\r\n--{0}--", std::string(71, 'b'), field), std::nullopt},
   };
   for (const auto& [contentType, body, expected] : cases)
     EXPECT_EQ(partsOf(contentType, body), expected) << contentType << "\n" << body;

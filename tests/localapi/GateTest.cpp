@@ -487,32 +487,37 @@ TEST_F(Gate, ACrowdWithoutTheKeyLetsNoKeyedOneGo) {
     pages += fmt::format("GET /web/help.html HTTP/1.1\r\nHost: {}\r\n\r\n", host());
 
   // About a thousand connections a second, more than the server keeps, while the keyed connection asks now
-  // and then, and is silent longer than any of them between, and a new keyed connection asks each time.
+  // and then, and is silent longer than any of them between, and a new keyed connection asks each time. Now
+  // and then a burst of the crowd comes just after the new one's request, before the server has read it.
   std::deque<int> crowd;
   int asked = 0, answered = 0;
-  const auto answers = [&](int socket) {
-    ++asked;
-    if (::send(socket, ask.data(), ask.size(), MSG_NOSIGNAL) == ssize_t(ask.size()) &&
-        nextStatus(socket) == 200)
-      ++answered;
-  };
-  auto lastAsked = Clock::time_point();
-  for (const auto began = Clock::now(); Clock::now() - began < std::chrono::seconds(5);) {
-    for (int n = 0; n < 20; ++n) {
+  const auto join = [&](int count, bool asking) {
+    for (int n = 0; n < count; ++n) {
       crowd.push_back(connected(4096));
-      if (n % 3) ::send(crowd.back(), pages.data(), pages.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (asking && n % 3) ::send(crowd.back(), pages.data(), pages.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
       if (crowd.size() > kMostOpen) {
         ::close(crowd.front());
         crowd.pop_front();
       }
     }
-    const int fresh = connected();
-    answers(fresh);
-    ::close(fresh);
-    if (Clock::now() - lastAsked >= std::chrono::milliseconds(800)) {
+  };
+  const auto answers = [&](int socket, int burst) {
+    ++asked;
+    const bool sent = ::send(socket, ask.data(), ask.size(), MSG_NOSIGNAL) == ssize_t(ask.size());
+    join(burst, false);
+    if (sent && nextStatus(socket) == 200) ++answered;
+  };
+  auto lastAsked = Clock::time_point();
+  for (const auto began = Clock::now(); Clock::now() - began < std::chrono::seconds(5);) {
+    join(20, true);
+    const bool bursting = Clock::now() - lastAsked >= std::chrono::milliseconds(800);
+    if (bursting) {
       lastAsked = Clock::now();
-      answers(keyed);
+      answers(keyed, 0);
     }
+    const int fresh = connected();
+    answers(fresh, bursting ? 600 : 0);
+    ::close(fresh);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   for (const int socket : crowd) ::close(socket);
@@ -522,6 +527,13 @@ TEST_F(Gate, ACrowdWithoutTheKeyLetsNoKeyedOneGo) {
 
 TEST_F(Gate, HugeHeadsAreRefusedWithoutBeingKept) {
   constexpr int kHugeHeads = 8;
+  // In MB: less than one huge head, and than a tenth of the many-lined ones; the address sanitizer keeps
+  // freed memory for a while.
+#ifdef __SANITIZE_ADDRESS__
+  constexpr size_t kGrowth = 100, kLinedGrowth = 60;
+#else
+  constexpr size_t kGrowth = 16, kLinedGrowth = 16;
+#endif
   auto head = fmt::format("GET /web/help.html HTTP/1.1\r\nHost: {}\r\n", host());
   while (head.size() < 24 << 20) head += "X-Filler: 0123456789abcdef\r\n";
   head += "\r\n";
@@ -542,7 +554,7 @@ TEST_F(Gate, HugeHeadsAreRefusedWithoutBeingKept) {
   }
   const auto grown = (memoryHeld() - std::min(before, memoryHeld())) >> 20;
   for (const auto& answer : answers) EXPECT_THAT(answer, StartsWith("HTTP/1.1 431 "));
-  EXPECT_LT(grown, 100u) << "MB";
+  EXPECT_LT(grown, kGrowth) << "MB";
 
   // Heads within the bound, of thousands of lines each, refused by the gate, whose connections stay open.
   constexpr int kManyLined = 300;
@@ -559,7 +571,7 @@ TEST_F(Gate, HugeHeadsAreRefusedWithoutBeingKept) {
   int status = 0;
   for (int n = 0; n < 5 && status == 0; ++n) status = nextStatus(open.back());
   EXPECT_EQ(status, 403);
-  EXPECT_LT((memoryHeld() - std::min(held, memoryHeld())) >> 20, 60u) << "MB";
+  EXPECT_LT((memoryHeld() - std::min(held, memoryHeld())) >> 20, kLinedGrowth) << "MB";
   for (const int socket : open) ::close(socket);
   EXPECT_EQ(known().code("user/profile/info"), 0);
 }

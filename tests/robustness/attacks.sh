@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # What a local program can try on the local API of a running app, each against what the API must keep: clients
 # of a many-ranged page that read nothing, and many of them; a crowd of silent connections beside a keyed one;
-# a body that inflates a thousandfold ("bomb"); bodies at a byte every 4 s; chunks framed loosely. It prints what
-# it saw. Each attack gets an app of its own, so that ctest can run them side by side.
+# a body that inflates a thousandfold ("bomb"); bodies at a byte every 4 s; chunks framed loosely; bursts of
+# silent connections around the app's new one; a new connection when all that an app may keep are in hand;
+# bodies that an app has no memory for ("hungry"); answers read slowly or after a half-close ("tails");
+# heads that the protocol refuses; senders of heads of thousands of fields ("heads"); a form of 300,000 parts.
+# It prints what it saw. Each attack gets an app of its own, so that ctest can run them side by side.
 #
 #   attacks.sh VEXA-DRIVE VEXA-ATTACK NAME
 set -euo pipefail
@@ -18,8 +21,23 @@ fail() {
 }
 # The crowd's side of its connections.
 ulimit -n "$(ulimit -Hn)" 2>/dev/null || ulimit -n 4096
+# An app that may keep only 16 connections.
+[[ $name == capped ]] && ulimit -n 64
+# An app with less memory than its bodies take. The address sanitizer ends an app whose memory runs out,
+# rather than throwing, so that it cannot show this.
+if [[ $name == hungry ]]; then
+  if ldd "$drive" | grep libasan >/dev/null; then
+    echo "skipped: under the address sanitizer, running out of memory ends the app"
+    trap 'rm -rf "$work"' EXIT
+    exit 77
+  fi
+  memory=700000
+fi
 
-coproc app { exec "$drive" 2>>log; }
+coproc app {
+  [[ -n ${memory-} ]] && ulimit -v "$memory"
+  exec "$drive" 2>>log
+}
 pid=$app_PID
 exec {commands}>&"${app[1]}" {answers}<&"${app[0]}" {app[1]}>&-
 echo localapi >&"$commands"

@@ -29,7 +29,7 @@ const Endpoint* findEndpoint(std::string_view path) {
 }
 
 Map parametersOf(const HttpRequest& request) {
-  if (request.body.empty()) return {};
+  if (request.body.empty() || request.isForm) return {};
   const auto parsed = parseJson(request.body);
   require(parsed && parsed->isMap(), Code::BadRequest, "请求参数不合法");
   return parsed->map();

@@ -28,7 +28,7 @@ Page Call::page(std::string_view startKey, int64_t mostRows) const {
           std::min(count > 0 ? count : kUsualRows, mostRows)};
 }
 
-const std::string& Call::file(size_t mostMegabytes) const {
+std::string_view Call::file(size_t mostMegabytes) const {
   const auto part = std::ranges::find_if(request.form, &HttpRequest::FormPart::isFile);
   require(part != request.form.end(), Code::BadRequest, "没有收到文件");
   require(part->content.size() <= mostMegabytes << 20, Code::BadRequest,

@@ -55,7 +55,7 @@ struct Call {
   // From `startKey` and "count".
   Page page(std::string_view startKey, int64_t mostRows = 50) const;
   // The uploaded file; refuses a request without one, or with more than `mostMegabytes`.
-  const std::string& file(size_t mostMegabytes) const;
+  std::string_view file(size_t mostMegabytes) const;
 };
 
 struct Endpoint {

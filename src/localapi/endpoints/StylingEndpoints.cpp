@@ -11,7 +11,7 @@ constexpr const char* kBackgroundColours[] = {"195, 237, 188", "255, 214, 224", 
                                               "255, 232, 179", "221, 208, 255"};
 
 Answer uploadPicture(Call& call) {
-  const auto id = call.media.storePicture(call.file(kLargestPictureMegabytes));
+  const auto id = call.media.storePicture(std::string(call.file(kLargestPictureMegabytes)));
   require(!id.empty(), Code::BadRequest, "只能上传图片");
   const auto size = call.media.picture(id).size();
   return Map{{"filename", id}, {"width", size.width()}, {"height", size.height()}};

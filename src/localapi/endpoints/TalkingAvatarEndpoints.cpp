@@ -15,7 +15,7 @@ Answer videoPage(Call& call) {
 }
 
 Answer uploadRecording(Call& call) {
-  const auto id = call.media.storeSound(call.file(kLargestRecordingMegabytes));
+  const auto id = call.media.storeSound(std::string(call.file(kLargestRecordingMegabytes)));
   require(!id.empty(), Code::BadRequest, "只能上传录音");
   return Map{{"filename", id}};
 }

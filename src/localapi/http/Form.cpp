@@ -1,8 +1,8 @@
 #include "localapi/http/Form.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <map>
 #include <string>
 
 namespace vexa::localapi {
@@ -12,10 +12,10 @@ constexpr std::string_view kLineEnd = "\r\n";
 // The longest boundary that a form may have.
 constexpr size_t kLongestBoundary = 70;
 
-std::string lowered(std::string_view text) {
-  std::string lower(text);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower;
+// Whether two names are the same, whatever their case.
+bool same(std::string_view one, std::string_view other) {
+  return std::ranges::equal(
+      one, other, [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -24,18 +24,32 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// A header's value as "type; name=value; name=\"quoted value\"": the lowered type, and the parameters by
-// their lowered names. Nothing when it is not so.
-std::optional<std::pair<std::string, std::map<std::string, std::string>>> parameters(std::string_view text) {
+// A header's value as "type; name=value; name=\"quoted value\"": its type and its parameters, as they lie in
+// the text, with nothing made for them, since a form may have very many parts. Nothing when it is not so, or
+// names a parameter twice.
+struct Parameters {
+  static constexpr size_t kMost = 16;
+  std::string_view type;
+  std::array<std::pair<std::string_view, std::string_view>, kMost> named{};
+  size_t count = 0;
+
+  std::optional<std::string_view> operator[](std::string_view name) const {
+    for (size_t i = 0; i < count; ++i) {
+      if (same(named[i].first, name)) return named[i].second;
+    }
+    return std::nullopt;
+  }
+};
+
+std::optional<Parameters> parameters(std::string_view text) {
   const auto semicolon = text.find(';');
-  std::pair<std::string, std::map<std::string, std::string>> parsed{
-      lowered(trimmed(text.substr(0, semicolon))), {}};
+  Parameters parsed{trimmed(text.substr(0, semicolon))};
   text.remove_prefix(std::min(semicolon, text.size()));
   while (!text.empty()) {
     text.remove_prefix(1);
     const auto equals = text.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
-    const auto name = lowered(trimmed(text.substr(0, equals)));
+    const auto name = trimmed(text.substr(0, equals));
     text = trimmed(text.substr(equals + 1));
     std::string_view value;
     if (text.starts_with('"')) {
@@ -48,17 +62,18 @@ std::optional<std::pair<std::string, std::map<std::string, std::string>>> parame
       value = trimmed(text.substr(0, text.find(';')));
       text.remove_prefix(std::min(text.find(';'), text.size()));
     }
-    if (name.empty() || !parsed.second.emplace(name, std::string(value)).second) return std::nullopt;
+    if (name.empty() || parsed[name] || parsed.count == Parameters::kMost) return std::nullopt;
+    parsed.named[parsed.count++] = {name, value};
   }
   return parsed;
 }
 
-std::string boundaryOf(std::string_view contentType) {
+std::string_view boundaryOf(std::string_view contentType) {
   const auto type = parameters(contentType);
-  if (!type || type->first != "multipart/form-data") return {};
-  const auto boundary = type->second.find("boundary");
-  if (boundary == type->second.end() || boundary->second.size() > kLongestBoundary) return {};
-  return boundary->second;
+  if (!type || !same(type->type, "multipart/form-data")) return {};
+  const auto boundary = (*type)["boundary"];
+  if (!boundary || boundary->size() > kLongestBoundary) return {};
+  return *boundary;
 }
 
 // A part's head, up to and without its blank line: the part, without its content, or nothing.
@@ -72,12 +87,12 @@ std::optional<HttpRequest::FormPart> partOf(std::string_view head) {
     if (colon == 0 || colon == std::string_view::npos ||
         std::ranges::any_of(line, [](unsigned char c) { return c < 0x20 && c != '\t'; }))
       return std::nullopt;
-    if (lowered(line.substr(0, colon)) != "content-disposition") continue;
+    if (!same(line.substr(0, colon), "content-disposition")) continue;
     const auto disposition = parameters(line.substr(colon + 1));
-    if (part || !disposition || disposition->first != "form-data") return std::nullopt;
-    const auto name = disposition->second.find("name");
-    if (name == disposition->second.end()) return std::nullopt;
-    part = HttpRequest::FormPart{name->second, {}, disposition->second.contains("filename")};
+    if (part || !disposition || !same(disposition->type, "form-data")) return std::nullopt;
+    const auto name = (*disposition)["name"];
+    if (!name) return std::nullopt;
+    part = HttpRequest::FormPart{std::string(*name), {}, (*disposition)["filename"].has_value()};
   }
   return part;
 }
@@ -85,15 +100,15 @@ std::optional<HttpRequest::FormPart> partOf(std::string_view head) {
 }  // namespace
 
 bool isForm(std::string_view contentType) {
-  return lowered(trimmed(contentType.substr(0, contentType.find(';')))) == "multipart/form-data";
+  return same(trimmed(contentType.substr(0, contentType.find(';'))), "multipart/form-data");
 }
 
 std::optional<std::vector<HttpRequest::FormPart>> readForm(std::string_view contentType,
                                                            std::string_view body) {
   const auto boundary = boundaryOf(contentType);
   if (boundary.empty()) return std::nullopt;
-  const auto first = "--" + boundary;
-  const auto between = "\r\n--" + boundary;
+  const auto first = "--" + std::string(boundary);
+  const auto between = "\r\n--" + std::string(boundary);
   if (!body.starts_with(first)) return std::nullopt;
   body.remove_prefix(first.size());
 

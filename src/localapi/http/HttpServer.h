@@ -8,25 +8,37 @@
 
 namespace vexa::localapi {
 
+namespace serving {
+class Engine;
+}
+
 struct HttpRequest {
-  // One part of a multipart body: a plain field, or a file when it has a file name.
+  // One part of a multipart body: a plain field, or a file when it has a file name. Its content lies in the
+  // body, which the form's request keeps.
   struct FormPart {
     std::string name;
-    std::string content;
+    std::string_view content;
     bool isFile = false;
   };
 
   bool isPost = false;
   std::string path;
   std::string authorization;
+  // A form's parts lie in it.
   std::string body;
   std::vector<FormPart> form;
+  bool isForm = false;
 };
 
 struct HttpResponse {
   std::string contentType = "text/plain";
   std::string body;
   int status = 200;
+  // When set, the answer comes later: the server lets the worker go and calls this once with a function that
+  // takes the answer, which any thread may call, once. The connection waits for it under no read deadline.
+  // It is called on the worker as the handler returns, and must not wait. The function may be called after
+  // the connection, or the server, has gone, and then does nothing.
+  std::function<void(std::function<void(HttpResponse)>)> later;
 };
 
 // A loopback HTTP server with one handler, for the app that started it only. A request must name the server
@@ -57,8 +69,7 @@ class HttpServer {
   std::map<std::string, std::string> requestHeaders() const;
 
  private:
-  class Engine;
-  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<serving::Engine> engine_;
   std::string baseUrl_;
 };
 
