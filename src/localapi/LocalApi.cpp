@@ -1,5 +1,7 @@
 #include "localapi/LocalApi.h"
 
+#include <future>
+
 #include <fmt/format.h>
 
 #include "localapi/api/Api.h"
@@ -22,6 +24,15 @@ void toStandardError(std::string_view line) {
   fmt::print(stderr, "{}\n", line);
 }
 
+// Until the server takes an answer that comes later, the worker waits for it.
+HttpResponse settled(HttpResponse response) {
+  if (!response.later) return response;
+  auto answered = std::make_shared<std::promise<HttpResponse>>();
+  auto answer = answered->get_future();
+  response.later([answered](HttpResponse given) { answered->set_value(std::move(given)); });
+  return answer.get();
+}
+
 }  // namespace
 
 struct LocalApi::Parts {
@@ -33,7 +44,7 @@ struct LocalApi::Parts {
         server(std::move(bound)) {
     server->start(
         [this](const HttpRequest& request) {
-          return request.isPost ? api.serve(request) : content.serve(request.path);
+          return request.isPost ? api.serve(request) : settled(content.serve(request.path));
         },
         {std::begin(kWebFolders), std::end(kWebFolders)});
   }

@@ -27,6 +27,9 @@ struct HttpResponse {
   std::string contentType = "text/plain";
   std::string body;
   int status = 200;
+  // When set, the answer comes later: the server lets the worker go and calls this once with a function that
+  // takes the answer, which any thread may call, once. The connection waits for it under no read deadline.
+  std::function<void(std::function<void(HttpResponse)>)> later;
 };
 
 // A loopback HTTP server with one handler, for the app that started it only. A request must name the server
