@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What a local program can try on the local API of a running app, each against what the API must keep: clients
 # of a many-ranged page that read nothing, and many of them; a crowd of silent connections beside a keyed one;
-# a body that inflates a thousandfold ("bomb"); bodies at a byte every 4 s; chunks framed loosely. It prints what
-# it saw. Each attack gets an app of its own, so that ctest can run them side by side.
+# a body that inflates a thousandfold ("bomb"); bodies at a byte every 4 s; chunks framed loosely; 16 clips still
+# to be made. It prints what it saw. Each attack gets an app of its own, so that ctest can run them side by side.
 #
 #   attacks.sh VEXA-DRIVE VEXA-ATTACK NAME
 set -euo pipefail

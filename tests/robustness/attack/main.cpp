@@ -1,9 +1,10 @@
 // What a local program without the key, or with it and ill will, can try on the app's local API, each
 // measured against what the API must keep. It prints what it saw, and fails when the API did not keep it.
 //
-//   vexa-attack ranges|unread|crowd|trickle|framings PORT KEY
+//   vexa-attack ranges|unread|crowd|trickle|framings|clips PORT KEY
 //
-// It reaches only the loopback address, and every attack ends within 20 seconds.
+// It reaches only the loopback address, and every attack ends within 20 seconds, but for the clips, which
+// wait up to a minute for the app to make them.
 
 #include <algorithm>
 #include <atomic>
@@ -57,12 +58,13 @@ std::string keyedRequest(bool close) {
       host(), key, close ? "Connection: close\r\n" : "");
 }
 
-// The status of the next whole answer on the socket; 0 when none comes within 3 s, or the connection ends.
-int nextStatus(int socket) {
+// The status of the next whole answer on the socket; 0 when none comes within `patience` ms, or the
+// connection ends.
+int nextStatus(int socket, int patience = 3000) {
   std::string answer;
   char buffer[16 << 10];
   pollfd readable{socket, POLLIN, 0};
-  while (::poll(&readable, 1, 3000) > 0) {
+  while (::poll(&readable, 1, patience) > 0) {
     const auto received = ::recv(socket, buffer, sizeof buffer, 0);
     if (received <= 0) return 0;
     answer.append(buffer, received);
@@ -92,14 +94,14 @@ struct Asker {
     }
   }};
 
-  // Stops, and says what was seen; true when every request was answered within a second.
-  bool report(std::string_view beside) {
+  // Stops, and says what was seen; true when every request was answered within `limit` seconds.
+  bool report(std::string_view beside, double limit = 1) {
     done = true;
     thread.join();
     const auto most = waits.empty() ? 0 : *std::ranges::max_element(waits);
     fmt::print("{}: the slowest of {} keyed requests took {:.2f} s; {} failed\n", beside, waits.size(), most,
                failures);
-    return !waits.empty() && most < 1 && failures == 0;
+    return !waits.empty() && most < limit && failures == 0;
   }
 };
 
@@ -277,11 +279,40 @@ bool framings() {
   return kept == std::ssize(cases);
 }
 
+bool clips() {
+  std::vector<int> asked;
+  for (int n = 1; n <= 16; ++n) {
+    asked.push_back(connected());
+    sendAll(asked.back(), fmt::format("GET /clips/photo-{}.mp4 HTTP/1.1\r\nHost: {}\r\nX-Vexa-Key: {}\r\n"
+                                      "Connection: close\r\n\r\n",
+                                      n, host(), key));
+  }
+  Asker asker;
+  const auto began = Clock::now();
+  // When each came, in seconds; 0 for none.
+  std::vector<double> came(asked.size(), 0);
+  {
+    // Each read as it comes, so that none falls behind.
+    std::vector<std::jthread> readers;
+    for (size_t n = 0; n < asked.size(); ++n) {
+      readers.emplace_back([&, n] {
+        if (nextStatus(asked[n], 60'000) == 200)
+          came[n] = std::chrono::duration<double>(Clock::now() - began).count();
+      });
+    }
+  }
+  for (const int socket : asked) ::close(socket);
+  const auto made = std::ssize(came) - std::ranges::count(came, 0.0);
+  fmt::print("16 clips still to be made, asked at once: {} made, the last after {:.1f} s\n", made,
+             *std::ranges::max_element(came));
+  return asker.report("beside them, every 50 ms", 0.5) && made == 16;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    fmt::print(stderr, "usage: vexa-attack ranges|unread|crowd|trickle|framings PORT KEY\n");
+    fmt::print(stderr, "usage: vexa-attack ranges|unread|crowd|trickle|framings|clips PORT KEY\n");
     return 2;
   }
   port = std::stoi(argv[2]);
@@ -292,6 +323,7 @@ int main(int argc, char** argv) {
                     : attack == "crowd"    ? crowd()
                     : attack == "trickle"  ? trickle()
                     : attack == "framings" ? framings()
+                    : attack == "clips"    ? clips()
                                            : false;
   return kept ? 0 : 1;
 }
