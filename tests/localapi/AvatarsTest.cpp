@@ -35,16 +35,6 @@ QString probe(const std::string& clip) {
   return process.readAll().simplified();
 }
 
-// Whether a clip is being made in the folder: its frames, or a part of it, lie there.
-bool isMakingAClip(const std::filesystem::path& clips) {
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(clips, error), end; !error && entry != end;
-       entry.increment(error)) {
-    if (entry->path().extension() == ".frames" || entry->path().extension() == ".part") return true;
-  }
-  return false;
-}
-
 class Avatars : public ServedWorld {
  protected:
   Value startVideo(const char* avatar, const std::string& sound = recording(4)) {
@@ -58,7 +48,7 @@ class Avatars : public ServedWorld {
     return me.post("user/profile/avatar/videoStatus", poll);
   }
 
-  // Like `finishVideo`, with `meanwhile` run once the clip is being made; it must end before the clip.
+  // Like `finishVideo`, with `meanwhile` run while the clip is being made, which waits for it.
   Value finishVideo(const Value& started, const std::function<void()>& meanwhile) {
     const Map poll{{"videoGuid", started["data"]["videoGuid"]}};
     EXPECT_EQ(me.code("user/profile/avatar/videoStatus", poll), 10001);
@@ -68,12 +58,14 @@ class Avatars : public ServedWorld {
       answer = me.post("user/profile/avatar/videoStatus", poll);
       answered = true;
     });
-    while (!answered && !isMakingAClip(folder / "server/clips")) std::this_thread::yield();
-    if (answered) {
-      ADD_FAILURE() << "the clip was made before it was seen";
-    } else {
-      meanwhile();
-      EXPECT_FALSE(answered) << "the clip was made before what was done meanwhile had ended";
+    {
+      const HeldEncoder encoder;
+      if (!encoder.held()) {
+        ADD_FAILURE() << "no clip was made";
+      } else {
+        meanwhile();
+        EXPECT_FALSE(answered) << "the clip was made while it was held";
+      }
     }
     making.join();
     return answer;
@@ -101,27 +93,15 @@ TEST_F(Avatars, ARecordingBecomesAPlayableVideoAvatar) {
 }
 
 TEST_F(Avatars, OtherRequestsAreAnsweredWhileAClipIsMade) {
-  const Map poll{{"videoGuid", startVideo("portrait-1", recording(15))["data"]["videoGuid"]}};
-  ASSERT_EQ(me.code("user/profile/avatar/videoStatus", poll), 10001);
-
-  // The second poll makes the clip. Had they waited for it, one asked meanwhile would take about as long.
-  const auto beside = askBeside(me, [&] { return me.post("user/profile/avatar/videoStatus", poll); });
-  ASSERT_EQ(beside.answer["ec"], 0) << beside.answer;
-  int within = 0;
-  double longest = 0;
-  for (const auto& [asked, answered] : beside.others) {
-    if (asked < beside.began) continue;
-    within += answered < beside.ended;
-    longest = std::max(longest, std::chrono::duration<double>(answered - asked).count());
-  }
-  EXPECT_GT(within, 0) << "no request was asked and answered while the clip took " << beside.seconds()
-                       << " s";
-  EXPECT_LT(longest, beside.seconds() / 2) << beside.others.size() << " requests";
+  const auto video = finishVideo(startVideo("portrait-1"), [&] {
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(me.code("user/profile/info"), 0);
+  });
+  EXPECT_EQ(video["ec"], 0) << video;
 }
 
 TEST_F(Avatars, APollWhileTheClipIsMadeIsToldToWait) {
   Value meanwhile;
-  const auto started = startVideo("portrait-1", recording(15));
+  const auto started = startVideo("portrait-1");
   const auto video = finishVideo(started, [&] {
     meanwhile = me.post("user/profile/avatar/videoStatus", {{"videoGuid", started["data"]["videoGuid"]}});
   });
@@ -147,7 +127,7 @@ TEST_F(Avatars, AClipMadeForAUserOrAnAvatarThatIsGoneIsNoSuccess) {
       {"asks for the account's deletion", [&](const Value&) { me.data("user/logout/triggerLogout"); }, 40001},
       {"loses the avatar", deleteAvatar, 10003},
   };
-  uint32_t seconds = 15;
+  uint32_t seconds = 6;
   for (const auto& [meanwhile, act, code] : cases) {
     me = known();
     // Each its own recording, so that each has a clip to make.

@@ -1,11 +1,13 @@
 #include <QSvgRenderer>
 #include <fstream>
+#include <numeric>
 
 #include <httplib.h>
 
 #include "ServedWorld.h"
 #include "host/value/Json.h"
 #include "localapi/art/Drawing.h"
+#include "localapi/content/ContentHost.h"
 #include "localapi/content/Media.h"
 #include "localapi/content/icons/Icon.h"
 #include "support/files/HeldToFileSize.h"
@@ -130,6 +132,95 @@ TEST_F(Content, AClipIsStoredAsOtherFilesAreAndMadeAgainWhereOnlyItsNameIsLeft) 
   }
 }
 
+// Clips are read from their files, which shows whether the host kept one: gone, it is to be made again.
+TEST_F(Content, AFullHostLetsGoOfWhatWasUsedLeastAndStrangersPushOutNothing) {
+  Media media(folder / "elsewhere");
+  ContentHost host(media);
+  std::filesystem::create_directories(folder / "elsewhere/clips");
+  const auto file = [&](const std::string& id) { return folder / "elsewhere/clips" / (id + ".mp4"); };
+  const auto kept = [&](const std::string& id) {
+    const auto answer = host.serve("/clips/" + id + ".mp4");
+    return !answer.later && answer.status == 200 && answer.body.size() == 1 << 20;
+  };
+  // The boxes of an MP4 file, a megabyte in all, as a clip that is whole has them.
+  const auto box = [](std::string_view type, uint32_t size) {
+    std::string head{char(size >> 24), char(size >> 16), char(size >> 8), char(size)};
+    return head.append(type).append(size - 8, 'x');
+  };
+  const auto clip = box("ftyp", 8) + box("moov", 8) + box("mdat", (1 << 20) - 16);
+  const auto served = [&](const std::string& id) {
+    std::ofstream(file(id), std::ios::binary) << clip;
+    const bool keeps = kept(id);
+    std::filesystem::remove(file(id));
+    return keeps;
+  };
+
+  ASSERT_TRUE(served("used"));
+  // Twice what the host keeps.
+  for (int n = 0; n < 32; ++n) {
+    ASSERT_TRUE(served(fmt::format("other-{}", n)));
+    EXPECT_TRUE(kept("used")) << n;
+  }
+  EXPECT_FALSE(kept("other-0"));
+  EXPECT_TRUE(kept("other-31"));
+
+  for (int n = 0; n < 3000; ++n)
+    ASSERT_EQ(host.serve(fmt::format("/web/{:07000}/agreement.html", n)).status, 200) << n;
+  EXPECT_TRUE(kept("used"));
+  EXPECT_TRUE(kept("other-31"));
+}
+
+// Each stranger asks for a new path, which a host that kept answers under their paths would keep, each time,
+// as much as the page itself.
+TEST_F(Content, StrangersAskingForNewPathsLeaveThePicturesOfTheAppKept) {
+  using namespace std::chrono_literals;
+  using Clock = std::chrono::steady_clock;
+  constexpr int kPortraits = 60;
+  // In the styles of avatars, as the app's lists show them.
+  const auto portrait = [](int n) { return fmt::format("/pictures/portrait-{}-s{}_S.jpg", n, n % 6 + 1); };
+  for (int n = 1; n <= kPortraits; ++n) ASSERT_EQ(visitor().get(portrait(n)).status, 200) << n;
+
+  // How long a portrait takes on average, and how many pages were served, while four keyless clients ask as
+  // fast as they can for `page(n)`.
+  const auto portraitsBeside = [&](const std::function<std::string(int)>& page) {
+    std::atomic<bool> done = false;
+    std::atomic<int> served = 0;
+    std::vector<double> times;
+    {
+      std::vector<std::jthread> strangers;
+      for (int stranger = 0; stranger < 4; ++stranger) {
+        strangers.emplace_back([&, stranger] {
+          httplib::Client browser(api->baseUrl());
+          browser.set_keep_alive(true);
+          browser.set_tcp_nodelay(true);
+          for (int n = stranger * 1'000'000; !done; ++n) {
+            const auto answer = browser.Get(page(n));
+            served += answer && answer->status == 200;
+          }
+        });
+      }
+      // Long enough for such a host to fill many times over.
+      for (const auto until = Clock::now() + 2s; Clock::now() < until;) {
+        for (int n = 1; n <= kPortraits; ++n) {
+          const auto began = Clock::now();
+          EXPECT_EQ(visitor().get(portrait(n)).status, 200) << n;
+          times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+        }
+      }
+      done = true;
+    }
+    return std::pair(std::accumulate(times.begin(), times.end(), 0.0) / times.size(), served.load());
+  };
+  const auto [oneTakes, servedOfOne] =
+      portraitsBeside([](int) { return fmt::format("/web/{:07000}/agreement.html", 0); });
+  const auto [newTake, servedOfNew] =
+      portraitsBeside([](int n) { return fmt::format("/web/{:07000}/agreement.html", n); });
+  EXPECT_GT(servedOfNew, 2000) << "too few to fill the host";
+  EXPECT_LT(newTake, 3 * oneTakes) << fmt::format(
+      "a portrait took {:.2f} ms beside {} pages of one path, {:.2f} ms beside {} of new paths", oneTakes,
+      servedOfOne, newTake, servedOfNew);
+}
+
 TEST_F(Content, APlayerCanAskForPartOfAFile) {
   const auto whole = visitor().get("/samples/photo/1.jpg").body;
   ASSERT_GT(whole.size(), 1000u);
@@ -167,8 +258,9 @@ TEST_F(Content, ManyPathsToTheWebPagesCostALimitedMemory) {
     const auto page = browser.Get(path);
     ASSERT_TRUE(page && page->status == 200) << n;
   }
+  // 50 MB of paths, which a page kept under each would hold up to the host's bound of 16 MB.
   const auto grown = (memoryHeld() - std::min(before, memoryHeld())) >> 20;
-  EXPECT_LT(grown, 40u) << "MB";
+  EXPECT_LT(grown, 8u) << "MB";
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <httplib.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "host/value/Json.h"
@@ -138,6 +140,43 @@ Beside askBeside(const Client& client, const std::function<Value()>& slow) {
 
 Value gotoParameters(const Value& gotoString) {
   return parseJson(gotoString.text()).value_or(Value())["goto"]["param"];
+}
+
+namespace {
+
+// A child of this process that runs ffmpeg; 0 when there is none.
+int encoderProcess() {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
+       entry.increment(error)) {
+    // "PID (NAME) STATE PARENT ..."
+    std::ifstream stat(entry->path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    const auto name = line.find(" (ffmpeg) ");
+    if (name == std::string::npos) continue;
+    int parent = 0;
+    std::istringstream(line.substr(name + 12)) >> parent;
+    if (parent == ::getpid()) return std::stoi(line);
+  }
+  return 0;
+}
+
+}  // namespace
+
+HeldEncoder::HeldEncoder() {
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+       std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+    const int found = encoderProcess();
+    if (found && ::kill(found, SIGSTOP) == 0) {
+      process_ = found;
+      return;
+    }
+  }
+}
+
+HeldEncoder::~HeldEncoder() {
+  if (process_) ::kill(process_, SIGCONT);
 }
 
 size_t memoryHeld() {

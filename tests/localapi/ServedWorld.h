@@ -88,6 +88,21 @@ struct Beside {
 // Sends `slow` on a thread of its own, and the client's profile over and over until it is answered; each of
 // those must succeed.
 Beside askBeside(const Client& client, const std::function<Value()>& slow);
+// Holds the next ffmpeg that this process starts, from when it is seen until the end of the scope, so that
+// a clip takes as long as a test needs.
+class HeldEncoder {
+ public:
+  // Waits for one, for a minute at most.
+  HeldEncoder();
+  ~HeldEncoder();
+  HeldEncoder(const HeldEncoder&) = delete;
+  HeldEncoder& operator=(const HeldEncoder&) = delete;
+
+  bool held() const { return process_ > 0; }
+
+ private:
+  int process_ = 0;
+};
 // The parameters of a goto string.
 Value gotoParameters(const Value& gotoString);
 

@@ -4,7 +4,8 @@
 # a body that inflates a thousandfold ("bomb"); bodies at a byte every 4 s; chunks framed loosely; bursts of
 # silent connections around the app's new one; a new connection when all that an app may keep are in hand;
 # bodies that an app has no memory for ("hungry"); answers read slowly or after a half-close ("tails");
-# heads that the protocol refuses; senders of heads of thousands of fields ("heads"); a form of 300,000 parts.
+# heads that the protocol refuses; senders of heads of thousands of fields ("heads"); a form of 300,000 parts;
+# 16 clips still to be made.
 # It prints what it saw. Each attack gets an app of its own, so that ctest can run them side by side.
 #
 #   attacks.sh VEXA-DRIVE VEXA-ATTACK NAME

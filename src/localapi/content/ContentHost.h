@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
+#include <list>
 #include <mutex>
+#include <unordered_map>
 
 #include "localapi/content/Media.h"
 #include "localapi/http/HttpServer.h"
@@ -13,8 +14,10 @@ namespace vexa::localapi {
 inline constexpr std::string_view kWebFolders[] = {"/web/", "/fep/quarn/vexa_app/zq/"};
 
 // Answers GET requests: icons, animations, pictures, clips, web pages and the area file, at the addresses
-// of docs/local-api.md. Everything is made when first asked for, and kept in memory under its path, up to a
-// bound that the paths count towards too. Any thread may call.
+// of docs/local-api.md. Everything is made when first asked for, and kept in memory, up to a bound that the
+// paths count towards too; a full host lets go of what was used least. A web page is kept under its name, so
+// that the paths of the open folders, which need no key, cost nothing more. A clip still to be made is
+// answered later, once the Media has made it. Any thread may call.
 class ContentHost {
  public:
   explicit ContentHost(Media& media) : media_(media) {}
@@ -22,12 +25,22 @@ class ContentHost {
   HttpResponse serve(const std::string& path);
 
  private:
-  // An empty body when there is nothing at that path.
+  struct Kept {
+    std::string key;
+    HttpResponse answer;
+    size_t cost = 0;
+  };
+
+  // An empty body when there is nothing at that path, or when it is a clip still to be made.
   HttpResponse make(const std::filesystem::path& path);
+  HttpResponse clipWhenMade(std::string id);
+  void keep(std::string key, const HttpResponse& answer);
 
   Media& media_;
   std::mutex mutex_;
-  std::map<std::string, HttpResponse> made_;
+  // The one used last first.
+  std::list<Kept> kept_;
+  std::unordered_map<std::string_view, std::list<Kept>::iterator> byKey_;
   size_t bytesKept_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QImageReader>
+#include <future>
 
 #include <fmt/format.h>
 
@@ -80,6 +81,12 @@ Media::Media(fs::path folder) : folder_(std::move(folder)) {
     const auto extension = dot == name.npos ? std::string_view() : name.substr(dot);
     return isUploadId(name.substr(0, dot)) && (extension == ".jpg" || extension == ".sound");
   });
+  maker_ = std::jthread([this](std::stop_token stop) { makeClips(std::move(stop)); });
+}
+
+Media::~Media() {
+  maker_.request_stop();
+  maker_.join();
 }
 
 fs::path Media::uploadFile(std::string_view id, std::string_view extension) const {
@@ -129,22 +136,79 @@ fs::path Media::clipFile(std::string_view id) const {
 std::string Media::clip(std::string_view id) {
   const auto path = clipFile(id);
   if (path.empty()) return {};
-  QFile file(path);
-  // Checked each time: a power cut may have left the name without the content.
   if (!isWholeClip(path)) {
-    const std::lock_guard lock(makingClip_);
-    if (!isWholeClip(path) && !makeClip(id, path)) return {};
+    auto made = std::make_shared<std::promise<bool>>();
+    auto result = made->get_future();
+    whenClipMade(id, [made](bool ok) { made->set_value(ok); });
+    if (!result.get()) return {};
   }
+  return madeClip(id);
+}
+
+std::string Media::madeClip(std::string_view id) const {
+  const auto path = clipFile(id);
+  // Checked each time: a power cut may have left the name without the content.
+  if (path.empty() || !isWholeClip(path)) return {};
+  QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "";
+}
+
+void Media::whenClipMade(std::string_view id, std::function<void(bool)> done) {
+  want(id, std::move(done), false);
 }
 
 Media::ClipState Media::prepareClip(std::string_view id) {
   const auto path = clipFile(id);
   if (path.empty()) return ClipState::Failed;
   if (isWholeClip(path)) return ClipState::Made;
-  const std::unique_lock lock(makingClip_, std::try_to_lock);
-  if (!lock) return ClipState::Busy;
-  return isWholeClip(path) || makeClip(id, path) ? ClipState::Made : ClipState::Failed;
+  auto made = std::make_shared<std::promise<bool>>();
+  auto result = made->get_future();
+  const auto tell = [made](bool ok) { made->set_value(ok); };
+  if (!want(id, tell, true)) return ClipState::Busy;
+  return result.get() ? ClipState::Made : ClipState::Failed;
+}
+
+bool Media::want(std::string_view id, std::function<void(bool)> done, bool unlessBusy) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (unlessBusy && !clips_.empty()) return false;
+    if (const auto same = std::ranges::find(clips_, id, &Wanted::id); same != clips_.end())
+      same->waiting.push_back(std::move(done));
+    else
+      clips_.push_back({std::string(id), {std::move(done)}});
+  }
+  wanted_.notify_one();
+  return true;
+}
+
+void Media::makeClips(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  while (wanted_.wait(lock, stop, [&] { return !clips_.empty(); })) {
+    const auto id = clips_.front().id;
+    bool made = false;
+    // Once the Media is going, what is still to be made fails.
+    if (!stop.stop_requested()) {
+      lock.unlock();
+      try {
+        const auto path = clipFile(id);
+        made = !path.empty() && (isWholeClip(path) || makeClip(id, path));
+      } catch (...) {
+        // As a disk that cannot hold the clip does: it is not made, and the next may be.
+      }
+      lock.lock();
+    }
+    auto waiting = std::move(clips_.front().waiting);
+    clips_.pop_front();
+    lock.unlock();
+    for (auto& done : waiting) {
+      try {
+        done(made);
+      } catch (...) {
+        // One who waited and failed costs the others nothing.
+      }
+    }
+    lock.lock();
+  }
 }
 
 bool Media::makeClip(std::string_view id, const fs::path& target) const {

@@ -1,9 +1,11 @@
 // What a local program without the key, or with it and ill will, can try on the app's local API, each
 // measured against what the API must keep. It prints what it saw, and fails when the API did not keep it.
 //
-//   vexa-attack ranges|unread|crowd|trickle|framings|burst|capped|hungry|tails|protocol|heads|form PORT KEY
+//   vexa-attack ranges|unread|crowd|trickle|framings|burst|capped|hungry|tails|protocol|heads|form|clips PORT
+//   KEY
 //
-// It reaches only the loopback address, and every attack ends within 20 seconds.
+// It reaches only the loopback address, and every attack ends within 20 seconds, but for the clips, which
+// wait up to a minute for the app to make them.
 
 #include <algorithm>
 #include <atomic>
@@ -64,12 +66,13 @@ std::string keyedRequest(bool close) {
       host(), key, close ? "Connection: close\r\n" : "");
 }
 
-// The status of the next whole answer on the socket; 0 when none comes within 3 s, or the connection ends.
-int nextStatus(int socket) {
+// The status of the next whole answer on the socket; 0 when none comes within `patience` ms, or the
+// connection ends.
+int nextStatus(int socket, int patience = 3000) {
   std::string answer;
   char buffer[16 << 10];
   pollfd readable{socket, POLLIN, 0};
-  while (::poll(&readable, 1, 3000) > 0) {
+  while (::poll(&readable, 1, patience) > 0) {
     const auto received = ::recv(socket, buffer, sizeof buffer, 0);
     if (received <= 0) return 0;
     answer.append(buffer, received);
@@ -542,13 +545,43 @@ bool form() {
   return kept && forms > 0;
 }
 
+bool clips() {
+  std::vector<int> asked;
+  for (int n = 1; n <= 16; ++n) {
+    asked.push_back(connected());
+    sendAll(asked.back(), fmt::format("GET /clips/photo-{}.mp4 HTTP/1.1\r\nHost: {}\r\nX-Vexa-Key: {}\r\n"
+                                      "Connection: close\r\n\r\n",
+                                      n, host(), key));
+  }
+  Asker asker;
+  const auto began = Clock::now();
+  // When each came, in seconds; 0 for none.
+  std::vector<double> came(asked.size(), 0);
+  {
+    // Each read as it comes, so that none falls behind.
+    std::vector<std::jthread> readers;
+    for (size_t n = 0; n < asked.size(); ++n) {
+      readers.emplace_back([&, n] {
+        if (nextStatus(asked[n], 60'000) == 200)
+          came[n] = std::chrono::duration<double>(Clock::now() - began).count();
+      });
+    }
+  }
+  for (const int socket : asked) ::close(socket);
+  const auto made = std::ssize(came) - std::ranges::count(came, 0.0);
+  fmt::print("16 clips still to be made, asked at once: {} made, the last after {:.1f} s\n", made,
+             *std::ranges::max_element(came));
+  return asker.report("beside them, every 50 ms", 0.5 * kSlower) && made == 16;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    fmt::print(stderr,
-               "usage: vexa-attack ranges|unread|crowd|trickle|framings|burst|capped|hungry|tails|protocol "
-               "PORT KEY\n");
+    fmt::print(
+        stderr,
+        "usage: vexa-attack ranges|unread|crowd|trickle|framings|burst|capped|hungry|tails|protocol|heads|"
+        "form|clips PORT KEY\n");
     return 2;
   }
   port = std::stoi(argv[2]);
@@ -566,6 +599,7 @@ int main(int argc, char** argv) {
                     : attack == "protocol" ? protocol()
                     : attack == "heads"    ? heads()
                     : attack == "form"     ? form()
+                    : attack == "clips"    ? clips()
                                            : false;
   return kept ? 0 : 1;
 }
