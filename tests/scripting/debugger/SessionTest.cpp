@@ -297,6 +297,46 @@ TEST_F(Session, TakesNothingElseForItsAgent) {
             "the operation has lost its debugging agent|the operation has lost its debugging agent");
 }
 
+// A script can call the box's finalizer, or take the box from the registry and let the collector find it,
+// while agent code runs: in a connection that the agent opens, in a line map that the hook calls.
+TEST_F(Session, KeepsItsAgentUntilTheStateCloses) {
+  EXPECT_EQ(host(R"(
+    local _, box = debug.getupvalue(torvix.pause, 1)
+    local commands = {}
+    local quiet = {send = function() return true end, settimeout = function() end, close = function() end,
+                   receive = function() return table.remove(commands, 1), "timeout" end}
+    local function finalize() getmetatable(box).__gc(box) end
+    local function unregister()
+      local registry, holders = debug.getregistry(), {}
+      for key, value in pairs(registry) do if value == box then registry[key] = nil end end
+      for _, f in pairs(torvix) do
+        if type(f) == "function" and select(2, debug.getupvalue(f, 1)) == box then
+          holders[#holders + 1] = f
+          debug.setupvalue(f, 1, nil)
+        end
+      end
+      debug.setupvalue(handle_socket_command_message, 1, nil)
+      collectgarbage(); collectgarbage()
+      for _, f in ipairs(holders) do debug.setupvalue(f, 1, box) end
+      debug.setupvalue(handle_socket_command_message, 1, box)
+    end
+    local answers = {}
+    for _, harm in ipairs{finalize, unregister} do
+      function torvix.connect() harm(); return quiet end
+      commands = {"RUN"}
+      torvix.start()
+      torvix.linemap = function(line) harm(); return line end
+      local n = 0
+      for i = 1, 100 do n = n + i end
+      torvix.linemap = nil
+      answers[#answers + 1] = tostring(n) .. " " .. handle_socket_command_message()
+      torvix.done()
+    end
+    function torvix.connect() return link end
+    return table.concat(answers, "|"), debug.gethook())"),
+            "5050 suspended|5050 suspended\tnil");
+}
+
 TEST_F(Session, WorksOverAConnectionWrittenInLua) {
   script(R"(
     local real = link
