@@ -95,8 +95,11 @@ TEST_F(HostileScript, GetsAnErrorForAReplacedUpvalue) {
     debug.setupvalue(getmetatable(v).__add, 2, 42)
     fails("the table of XVECTOR3 in this function was replaced", "v + v")
 
-    -- Lua's own math.random and math.randomseed trusted theirs.
-    local functions = {}
+    -- Lua's own math.random and math.randomseed trusted theirs, and so did the functions that gmatch and wrap
+    -- give.
+    local functions = {string.gmatch("k=v, x=y", "(%w+)=(%w+)"), coroutine.wrap(function(...)
+      while true do coroutine.yield(...) end
+    end)}
     local function collect(t, seen)
       for _, value in pairs(t) do
         if type(value) == "function" and debug.getupvalue(value, 1) then
@@ -123,9 +126,10 @@ TEST_F(HostileScript, GetsAnErrorForAReplacedUpvalue) {
   )lua");
 }
 
-// The runtime's math.random keeps its generator where no upvalue reaches it, and draws as Lua's own.
-TEST_F(HostileScript, DrawsLuaOwnRandomNumbersFromAGeneratorThatNoScriptReplaces) {
-  constexpr const char* kDraws = R"lua(
+// The runtime's math.random, string.gmatch and coroutine.wrap keep their state where no upvalue reaches it,
+// and otherwise are Lua's own.
+TEST_F(HostileScript, ReplacesLuaOwnFunctionsThatTrustTheirUpvaluesByTheSame) {
+  const std::vector<std::string> chunks = {R"lua(
     local drawn = {}
     for _, seeds in ipairs{{42}, {-7, 3}, {0}, {math.maxinteger, math.mininteger}} do
       drawn[#drawn + 1] = table.concat({math.randomseed(table.unpack(seeds))}, ",")
@@ -138,13 +142,38 @@ TEST_F(HostileScript, DrawsLuaOwnRandomNumbersFromAGeneratorThatNoScriptReplaces
     end
     drawn[#drawn + 1] = select("#", math.randomseed())
     return table.concat(drawn, " ")
-  )lua";
-  const auto draw = [](lua_State* L) {
-    EXPECT_EQ(luaL_dostring(L, kDraws), LUA_OK);
+  )lua",
+                                           R"lua(
+    local found = {}
+    for _, case in ipairs{{"a^b^^b", "^b"}, {"k=v, x=y", "(%w+)=(%w+)"}, {"abc", ""}, {"hello world", "%a*"},
+                          {"abc", "()"}, {"abcabc", "b", 3}, {"abcabc", "b", -2}, {"abc", ".", 10},
+                          {"abc", ".", -10}, {"abc", ".", 0}, {123, "%d"}, {"x", "("}, {"x", "%"}, {{}, "x"}} do
+      local ok, message = pcall(function()
+        for a, b in string.gmatch(table.unpack(case)) do found[#found + 1] = a .. "/" .. tostring(b) end
+      end)
+      found[#found + 1] = tostring(message)
+    end
+    return table.concat(found, " ")
+  )lua",
+                                           R"lua(
+    local said = {}
+    local co = coroutine.wrap(function(a) local b = coroutine.yield(a + 1); error("boom " .. b) end)
+    said[#said + 1] = co(1)
+    for _, wrapped in ipairs{co, co, coroutine.wrap(function() error({}) end),
+                             coroutine.wrap(function() error("deep", 2) end), coroutine.wrap(select), 42} do
+      said[#said + 1] = type((select(2, pcall(wrapped, 5))))
+      said[#said + 1] = tostring((select(2, pcall(wrapped, 5)))):gsub("table: .*", "table")
+    end
+    said[#said + 1] = select("#", coroutine.wrap(function(...) return ... end)(1, nil, 3, nil))
+    said[#said + 1] = select(2, pcall(coroutine.wrap, 1))
+    return table.concat(said, " ")
+  )lua"};
+  const auto run = [](lua_State* L, const std::string& chunk) {
+    EXPECT_EQ(luaL_dostring(L, chunk.c_str()), LUA_OK) << lua_tostring(L, -1);
     return std::string(lua_tostring(L, -1));
   };
   const lua::State own;
-  EXPECT_EQ(draw(state), draw(own));
+  for (const auto& chunk : chunks) EXPECT_EQ(run(state, chunk), run(own, chunk)) << chunk;
 
   runChecks(state, R"lua(
     local registry = debug.getregistry()
