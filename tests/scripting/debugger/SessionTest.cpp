@@ -273,6 +273,36 @@ TEST_F(Session, SurvivesFinalizersThatEndTheSessionWhileItEnds) {
             "nil");
 }
 
+// The agent closes a connection in a protected call, whose function the connection finds on the stack.
+TEST_F(Session, GetsAnErrorForCallingWhatRunsTheAgentsCalls) {
+  EXPECT_EQ(host(R"(
+    local answers = {}
+    local function callCallers()
+      for level = 2, math.huge do
+        local caller = debug.getinfo(level, "fS")
+        if not caller then break end
+        if caller.what == "C" then
+          for _, given in ipairs{{}, {nil}, {42}} do
+            answers[#answers + 1] = select(2, pcall(caller.func, table.unpack(given, 1, 1)))
+          end
+        end
+      end
+    end
+    function torvix.connect()
+      return {send = function() return true end, receive = function() return nil, "timeout" end,
+              settimeout = function() end, close = callCallers}
+    end
+    torvix.start()
+    torvix.done()
+    function torvix.connect() return link end
+    local handed = 0
+    for _, answer in ipairs(answers) do
+      if tostring(answer):find("runs only what it is handed") then handed = handed + 1 end
+    end
+    return handed >= 3)"),
+            "true");
+}
+
 // An operation finds its agent in an upvalue, and the agent's finalizer is a field of its metatable: a
 // script may replace the one and call the other.
 TEST_F(Session, TakesNothingElseForItsAgent) {

@@ -225,6 +225,32 @@ TEST_F(HostileScript, TakesNoOtherUserdataForTheRuntimeOwn) {
   )lua");
 }
 
+// A handler can find the functions that called it on the stack, and call them again.
+TEST_F(HostileScript, GetsAnErrorForCallingWhatRunsItsHandler) {
+  runChecks(state, R"lua(
+    local dispatcher, listener = _G_Director:GetEventDispatcher(), engine.DataListener:Create()
+    answers = {}
+    listener:RegisterHandler("onTick", function()
+      for level = 2, math.huge do
+        local caller = debug.getinfo(level, "fS")
+        if not caller then break end
+        if caller.what == "C" then
+          for _, given in ipairs{{}, {nil}, {42}, {debug.getregistry()}} do
+            answers[#answers + 1] = select(2, pcall(caller.func, table.unpack(given, 1, 1)))
+          end
+        end
+      end
+    end)
+    dispatcher:AddListener(listener)
+    g_pXEngine:Tick(1)
+    local handed = 0
+    for _, answer in ipairs(answers) do
+      if tostring(answer):find("runs only what it is handed") then handed = handed + 1 end
+    end
+    assert(handed >= 4, handed)
+  )lua");
+}
+
 // Lua does not check bytecode, so the state takes none, in any of the ways to load a chunk.
 TEST_F(HostileScript, MayLoadTextChunksOnly) {
   runChecks(state, R"lua(
