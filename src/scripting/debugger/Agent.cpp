@@ -32,10 +32,10 @@ bool calledByCollector(lua_State* L) {
          std::string_view(self.namewhat) == "metamethod" && std::string_view(self.name) == "__gc";
 }
 
-// The agent ends only with the state. A script can call this finalizer, which then does nothing, or take the
-// box from the registry, whose only hold on it is the agent's while the state runs: the collector then finds
-// it unreachable, and the finalizer puts it back and marks it to be finalized again. (A box taken away just
-// before the state closes cannot be marked again, and its agent is never ended.)
+// The agent ends only with the state, when the collector finalizes a box that the registry still holds. A
+// script can call this finalizer, which then does nothing; or take the box from the registry and let the
+// collector find it, and the finalizer puts it back and marks it to be finalized again. (A box taken away
+// just before the state closes cannot be marked again, and its agent never ends.)
 int emptyBox(lua_State* L) {
   lua_settop(L, 1);
   auto* box = boxAt(L, 1);
