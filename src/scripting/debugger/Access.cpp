@@ -4,7 +4,7 @@ namespace vexa::debugger {
 namespace {
 
 int runBody(lua_State* L) {
-  const auto& body = *static_cast<const std::function<void()>*>(lua_touserdata(L, 1));
+  const auto& body = *static_cast<const std::function<void()>*>(lua::Handover::take(L, 1));
   lua_pop(L, 1);
   body();
   return 0;
@@ -30,6 +30,7 @@ lua::Error attempt(lua_State* L, const std::function<void()>& body) {
   const lua::StackGuard guard(L);
   lua_pushcfunction(L, runBody);
   lua_pushlightuserdata(L, const_cast<std::function<void()>*>(&body));
+  const lua::Handover handover(&body);
   if (lua_pcall(L, 1, 0, 0) == LUA_OK) return std::nullopt;
   return lua_isnil(L, -1) ? "Unknown error" : safeText(L, -1);
 }

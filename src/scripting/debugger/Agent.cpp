@@ -1,12 +1,13 @@
 #include "scripting/debugger/Agent.h"
 
-#include <new>
+#include <string_view>
 #include <utility>
 
 #include "scripting/debugger/Access.h"
 #include "scripting/debugger/CommandLoop.h"
 #include "scripting/debugger/Hook.h"
 #include "scripting/debugger/Output.h"
+#include "scripting/lua/Owned.h"
 #include "scripting/lua/State.h"
 
 namespace vexa::debugger {
@@ -16,15 +17,45 @@ constexpr int kExitCode = 1;
 // A name that takes no longer to compare than to look after its place: a file's path.
 constexpr size_t kShortName = 256;
 
+void setBoxMetatable(lua_State* L, int box);
+
+bool isRegistered(lua_State* L, int box) {
+  const bool registered =
+      lua_rawgetp(L, LUA_REGISTRYINDEX, boxAt(L, box)) != LUA_TNIL && lua_rawequal(L, -1, box);
+  lua_pop(L, 1);
+  return registered;
+}
+
+bool calledByCollector(lua_State* L) {
+  lua_Debug self;
+  return lua_getstack(L, 0, &self) && lua_getinfo(L, "n", &self) && self.name &&
+         std::string_view(self.namewhat) == "metamethod" && std::string_view(self.name) == "__gc";
+}
+
+// The agent ends only with the state, when the collector finalizes a box that the registry still holds. A
+// script can call this finalizer, which then does nothing; or take the box from the registry and let the
+// collector find it, and the finalizer puts it back and marks it to be finalized again. (A box taken away
+// just before the state closes cannot be marked again, and its agent never ends.)
 int emptyBox(lua_State* L) {
-  const int box = lua_absindex(L, 1);
-  lua_settop(L, box);
-  if (auto* agent = boxAt(L, box)) {
-    agent->reset();
-  } else {
-    lua::raise(L, "the operation has lost its debugging agent");
+  lua_settop(L, 1);
+  auto* box = boxAt(L, 1);
+  if (!box) lua::raise(L, "the operation has lost its debugging agent");
+  if (!isRegistered(L, 1)) {
+    lua_pushvalue(L, 1);
+    lua_rawsetp(L, LUA_REGISTRYINDEX, box);
+    setBoxMetatable(L, 1);
+  } else if (calledByCollector(L)) {
+    box->reset();
   }
   return 0;
+}
+
+void setBoxMetatable(lua_State* L, int box) {
+  box = lua_absindex(L, box);
+  lua_createtable(L, 0, 1);
+  lua_pushcfunction(L, emptyBox);
+  lua_setfield(L, -2, "__gc");
+  lua_setmetatable(L, box);
 }
 
 }  // namespace
@@ -241,6 +272,7 @@ bool Agent::isDebugged(lua_State* L) const {
 
 void pushOperation(lua_State* L, const Agent& agent, lua_CFunction function, int upvalues) {
   lua_rawgetp(L, LUA_REGISTRYINDEX, agent.box);
+  if (boxAt(L, -1) != agent.box) lua::raise(L, "the operation has lost its debugging agent");
   lua_insert(L, -upvalues - 1);
   lua_pushcclosure(L, function, upvalues + 1);
 }
@@ -252,26 +284,16 @@ Agent& agentOf(lua_State* L) {
   return **box;
 }
 
-// The registry knows every box by its address, which no script can make into a key, so another userdata
-// that a script gives in a box's place is never taken for one.
 AgentBox* boxAt(lua_State* L, int index) {
-  auto* box =
-      lua_type(L, index) == LUA_TUSERDATA ? static_cast<AgentBox*>(lua_touserdata(L, index)) : nullptr;
-  if (!box) return nullptr;
-  const bool known = lua_rawgetp(L, LUA_REGISTRYINDEX, box) == LUA_TUSERDATA && lua_rawequal(L, -1, index);
-  lua_pop(L, 1);
-  return known ? box : nullptr;
+  return lua::Owned<AgentBox>::at(L, index);
 }
 
 Agent& makeAgent(lua_State* L, int module, int socket, bool iscasepreserving) {
-  auto* box = new (lua_newuserdatauv(L, sizeof(AgentBox), 0)) AgentBox;
-  lua_newtable(L);
-  lua_pushcfunction(L, emptyBox);
-  lua_setfield(L, -2, "__gc");
-  lua_setmetatable(L, -2);
-  Agent& agent = box->emplace(L, module, socket, iscasepreserving);
-  agent.box = box;
-  lua_rawsetp(L, LUA_REGISTRYINDEX, box);
+  auto& box = lua::Owned<AgentBox>::make(L, 0);
+  setBoxMetatable(L, -1);
+  Agent& agent = box.emplace(L, module, socket, iscasepreserving);
+  agent.box = &box;
+  lua_rawsetp(L, LUA_REGISTRYINDEX, &box);
   return agent;
 }
 

@@ -23,6 +23,8 @@ constexpr std::array kSupportModules = {
 EffectState::EffectState(EngineSettings settings, std::string_view preamble)
     : engine_(std::make_shared<Engine>(std::move(settings))) {
   enterScript(state_, openTextChunks);
+  enterScript(state_, openRandom);
+  enterScript(state_, openIterators);
   enterScript(state_, [this](lua_State* L) { bindEngine(L, engine_); });
   if (const auto error = lua::run(state_, preamble, "preamble")) throw ScriptError(*error);
   for (const auto open : kSupportModules) enterScript(state_, open);

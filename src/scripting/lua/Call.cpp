@@ -40,6 +40,17 @@ Error run(lua_State* L, std::string_view source, std::string_view name, int resu
   return protectedCall(L, 0, results);
 }
 
+thread_local const void* Handover::pending_ = nullptr;
+
+void* Handover::take(lua_State* L, int index) {
+  void* given = lua_touserdata(L, index);
+  if (lua_type(L, index) != LUA_TLIGHTUSERDATA || !given || given != pending_) {
+    raise(L, "this function runs only what it is handed");
+  }
+  pending_ = nullptr;
+  return given;
+}
+
 void raise(lua_State* L, std::string_view message) {
   pushText(L, message);
   lua_error(L);

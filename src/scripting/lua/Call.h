@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <lua.hpp>
 
@@ -14,6 +15,23 @@ using Error = std::optional<std::string>;
 // Calls the function that lies under its `arguments` on the stack. A success leaves `results` values in
 // their place (all of them with LUA_MULTRET), a failure none.
 [[nodiscard]] Error protectedCall(lua_State* L, int arguments, int results);
+
+// Hands a C function the light userdata that its caller passes it, as the argument of a protected call. A
+// script can find that function on the stack and call it with any value; only the handed one is taken, once.
+class Handover {
+ public:
+  explicit Handover(const void* given) : before_(std::exchange(pending_, given)) {}
+  Handover(const Handover&) = delete;
+  Handover& operator=(const Handover&) = delete;
+  ~Handover() { pending_ = before_; }
+
+  // What the innermost handover gives, when the value at `index` is that; raises for anything else.
+  static void* take(lua_State* L, int index);
+
+ private:
+  static thread_local const void* pending_;
+  const void* before_;
+};
 
 // Compiles and runs source text (never a binary chunk), which messages call `name`.
 [[nodiscard]] Error run(lua_State* L, std::string_view source, std::string_view name, int results = 0);

@@ -273,6 +273,36 @@ TEST_F(Session, SurvivesFinalizersThatEndTheSessionWhileItEnds) {
             "nil");
 }
 
+// The agent closes a connection in a protected call, whose function the connection finds on the stack.
+TEST_F(Session, GetsAnErrorForCallingWhatRunsTheAgentsCalls) {
+  EXPECT_EQ(host(R"(
+    local answers = {}
+    local function callCallers()
+      for level = 2, math.huge do
+        local caller = debug.getinfo(level, "fS")
+        if not caller then break end
+        if caller.what == "C" then
+          for _, given in ipairs{{}, {nil}, {42}} do
+            answers[#answers + 1] = select(2, pcall(caller.func, table.unpack(given, 1, 1)))
+          end
+        end
+      end
+    end
+    function torvix.connect()
+      return {send = function() return true end, receive = function() return nil, "timeout" end,
+              settimeout = function() end, close = callCallers}
+    end
+    torvix.start()
+    torvix.done()
+    function torvix.connect() return link end
+    local handed = 0
+    for _, answer in ipairs(answers) do
+      if tostring(answer):find("runs only what it is handed") then handed = handed + 1 end
+    end
+    return handed >= 3)"),
+            "true");
+}
+
 // An operation finds its agent in an upvalue, and the agent's finalizer is a field of its metatable: a
 // script may replace the one and call the other.
 TEST_F(Session, TakesNothingElseForItsAgent) {
@@ -295,6 +325,46 @@ TEST_F(Session, TakesNothingElseForItsAgent) {
     return table.concat(answers, "|"))"),
             "the operation has lost its debugging agent|the operation has lost its debugging agent|"
             "the operation has lost its debugging agent|the operation has lost its debugging agent");
+}
+
+// A script can call the box's finalizer, or take the box from the registry and let the collector find it,
+// while agent code runs: in a connection that the agent opens, in a line map that the hook calls.
+TEST_F(Session, KeepsItsAgentUntilTheStateCloses) {
+  EXPECT_EQ(host(R"(
+    local _, box = debug.getupvalue(torvix.pause, 1)
+    local commands = {}
+    local quiet = {send = function() return true end, settimeout = function() end, close = function() end,
+                   receive = function() return table.remove(commands, 1), "timeout" end}
+    local function finalize() getmetatable(box).__gc(box) end
+    local function unregister()
+      local registry, holders = debug.getregistry(), {}
+      for key, value in pairs(registry) do if value == box then registry[key] = nil end end
+      for _, f in pairs(torvix) do
+        if type(f) == "function" and select(2, debug.getupvalue(f, 1)) == box then
+          holders[#holders + 1] = f
+          debug.setupvalue(f, 1, nil)
+        end
+      end
+      debug.setupvalue(handle_socket_command_message, 1, nil)
+      collectgarbage(); collectgarbage()
+      for _, f in ipairs(holders) do debug.setupvalue(f, 1, box) end
+      debug.setupvalue(handle_socket_command_message, 1, box)
+    end
+    local answers = {}
+    for _, harm in ipairs{finalize, unregister} do
+      function torvix.connect() harm(); return quiet end
+      commands = {"RUN"}
+      torvix.start()
+      torvix.linemap = function(line) harm(); return line end
+      local n = 0
+      for i = 1, 100 do n = n + i end
+      torvix.linemap = nil
+      answers[#answers + 1] = tostring(n) .. " " .. handle_socket_command_message()
+      torvix.done()
+    end
+    function torvix.connect() return link end
+    return table.concat(answers, "|"), debug.gethook())"),
+            "5050 suspended|5050 suspended\tnil");
 }
 
 TEST_F(Session, WorksOverAConnectionWrittenInLua) {

@@ -1,4 +1,5 @@
 #include "EffectTest.h"
+#include "scripting/lua/State.h"
 
 // These show their worth under the sanitizers, which also see what leaks.
 namespace vexa::effects {
@@ -94,11 +95,14 @@ TEST_F(HostileScript, GetsAnErrorForAReplacedUpvalue) {
     debug.setupvalue(getmetatable(v).__add, 2, 42)
     fails("the table of XVECTOR3 in this function was replaced", "v + v")
 
-    -- Lua's own functions trust theirs.
-    local functions, stock = {}, {[math.random] = true, [math.randomseed] = true}
+    -- Lua's own math.random and math.randomseed trusted theirs, and so did the functions that gmatch and wrap
+    -- give.
+    local functions = {string.gmatch("k=v, x=y", "(%w+)=(%w+)"), coroutine.wrap(function(...)
+      while true do coroutine.yield(...) end
+    end)}
     local function collect(t, seen)
       for _, value in pairs(t) do
-        if type(value) == "function" and debug.getupvalue(value, 1) and not stock[value] then
+        if type(value) == "function" and debug.getupvalue(value, 1) then
           functions[#functions + 1] = value
         end
         if type(value) == "table" and not seen[value] then seen[value] = true; collect(value, seen) end
@@ -107,7 +111,7 @@ TEST_F(HostileScript, GetsAnErrorForAReplacedUpvalue) {
     collect({V2, V3, V4, M3, M4, Q, math, string, table, engine, engineui, audio, binding, _G_Director,
              XLuaClass, XEWorldController, g_pXEngine, getmetatable(g_pXEngine)}, {})
     assert(#functions > 100)
-    local arguments = {{}, {V3(1, 2, 3), V3(1, 2, 3)}, {M4(1), 2}, {"a", "b"}, {g_pXEngine, 1}}
+    local arguments = {{}, {V3(1, 2, 3), V3(1, 2, 3)}, {M4(1), 2}, {"a", "b"}, {g_pXEngine, 1}, {1, 10}}
     for _, f in ipairs(functions) do
       for index = 1, math.huge do
         local name, kept = debug.getupvalue(f, index)
@@ -119,6 +123,131 @@ TEST_F(HostileScript, GetsAnErrorForAReplacedUpvalue) {
         debug.setupvalue(f, index, kept)
       end
     end
+  )lua");
+}
+
+// The runtime's math.random, string.gmatch and coroutine.wrap keep their state where no upvalue reaches it,
+// and otherwise are Lua's own.
+TEST_F(HostileScript, ReplacesLuaOwnFunctionsThatTrustTheirUpvaluesByTheSame) {
+  const std::vector<std::string> chunks = {R"lua(
+    local drawn = {}
+    for _, seeds in ipairs{{42}, {-7, 3}, {0}, {math.maxinteger, math.mininteger}} do
+      drawn[#drawn + 1] = table.concat({math.randomseed(table.unpack(seeds))}, ",")
+      for _, range in ipairs{{}, {0}, {6}, {1, 1000}, {-5, 5}, {math.mininteger, math.maxinteger}, {1, 2^40}} do
+        for _ = 1, 20 do drawn[#drawn + 1] = tostring(math.random(table.unpack(range))) end
+      end
+    end
+    for _, wrong in ipairs{{2, 1}, {1, 2, 3}, {1.5}, {"a"}} do
+      drawn[#drawn + 1] = select(2, pcall(math.random, table.unpack(wrong)))
+    end
+    drawn[#drawn + 1] = select("#", math.randomseed())
+    return table.concat(drawn, " ")
+  )lua",
+                                           R"lua(
+    local found = {}
+    for _, case in ipairs{{"a^b^^b", "^b"}, {"k=v, x=y", "(%w+)=(%w+)"}, {"abc", ""}, {"hello world", "%a*"},
+                          {"abc", "()"}, {"abcabc", "b", 3}, {"abcabc", "b", -2}, {"abc", ".", 10},
+                          {"abc", ".", -10}, {"abc", ".", 0}, {123, "%d"}, {"x", "("}, {"x", "%"}, {{}, "x"}} do
+      local ok, message = pcall(function()
+        for a, b in string.gmatch(table.unpack(case)) do found[#found + 1] = a .. "/" .. tostring(b) end
+      end)
+      found[#found + 1] = tostring(message)
+    end
+    return table.concat(found, " ")
+  )lua",
+                                           R"lua(
+    local said = {}
+    local co = coroutine.wrap(function(a) local b = coroutine.yield(a + 1); error("boom " .. b) end)
+    said[#said + 1] = co(1)
+    for _, wrapped in ipairs{co, co, coroutine.wrap(function() error({}) end),
+                             coroutine.wrap(function() error("deep", 2) end), coroutine.wrap(select), 42} do
+      said[#said + 1] = type((select(2, pcall(wrapped, 5))))
+      said[#said + 1] = tostring((select(2, pcall(wrapped, 5)))):gsub("table: .*", "table")
+    end
+    said[#said + 1] = select("#", coroutine.wrap(function(...) return ... end)(1, nil, 3, nil))
+    said[#said + 1] = select(2, pcall(coroutine.wrap, 1))
+    return table.concat(said, " ")
+  )lua"};
+  const auto run = [](lua_State* L, const std::string& chunk) {
+    EXPECT_EQ(luaL_dostring(L, chunk.c_str()), LUA_OK) << lua_tostring(L, -1);
+    return std::string(lua_tostring(L, -1));
+  };
+  const lua::State own;
+  for (const auto& chunk : chunks) EXPECT_EQ(run(state, chunk), run(own, chunk)) << chunk;
+
+  runChecks(state, R"lua(
+    local registry = debug.getregistry()
+    for key, value in pairs(registry) do
+      if type(key) == "userdata" and type(value) == "userdata" then registry[key] = io.tmpfile() end
+    end
+    assert(math.random(3) <= 3)
+    math.randomseed(1)
+    local first = math.random(0)
+    math.randomseed(1)
+    gives(tostring(first), math.random(0))
+  )lua");
+}
+
+// A script can give any userdata the metatable of an engine object, and put any value in the registry's
+// places for the runtime's own; the runtime knows its objects by their blocks.
+TEST_F(HostileScript, TakesNoOtherUserdataForTheRuntimeOwn) {
+  runChecks(state, R"lua(
+    local behaviour, registry = debug.getmetatable(g_pXEngine), debug.getregistry()
+    forged = debug.setmetatable(io.tmpfile(), behaviour)
+    for _, misuse in ipairs{"g_pXEngine.Tick(forged, 1)", "return forged.Tick", "forged.x = 1",
+                            "_G_Director:PushWorldController(forged)",
+                            "debug.getmetatable(g_pXEngine).__index(io.stdout, 'Tick')"} do
+      fails("expected", misuse)
+    end
+    atClose = debug.setmetatable(io.tmpfile(), behaviour)
+
+    local world = g_pXEngine:CreateWorld()
+    for key, value in pairs(registry["effects.handles"]) do
+      registry["effects.handles"][key] = io.tmpfile()
+    end
+    gives("true", g_pXEngine:CreateWorld() ~= nil)
+    assert(world:IsAlive() ~= nil)
+
+    local dispatcher, listener = _G_Director:GetEventDispatcher(), engine.DataListener:Create()
+    ticks = 0
+    listener:RegisterHandler("onTick", function() ticks = ticks + 1 end)
+    dispatcher:AddListener(listener)
+    for _, other in ipairs{io.tmpfile(), 42, false} do
+      registry["effects.eventThread"] = other
+      collectgarbage()
+      g_pXEngine:Tick(1)
+    end
+    gives("3", ticks)
+
+    registry["engine object"] = 42
+    fails("lost their metatable", "g_pXEngine:CreateWorld()")
+    registry["engine object"] = behaviour
+  )lua");
+}
+
+// A handler can find the functions that called it on the stack, and call them again.
+TEST_F(HostileScript, GetsAnErrorForCallingWhatRunsItsHandler) {
+  runChecks(state, R"lua(
+    local dispatcher, listener = _G_Director:GetEventDispatcher(), engine.DataListener:Create()
+    answers = {}
+    listener:RegisterHandler("onTick", function()
+      for level = 2, math.huge do
+        local caller = debug.getinfo(level, "fS")
+        if not caller then break end
+        if caller.what == "C" then
+          for _, given in ipairs{{}, {nil}, {42}, {debug.getregistry()}} do
+            answers[#answers + 1] = select(2, pcall(caller.func, table.unpack(given, 1, 1)))
+          end
+        end
+      end
+    end)
+    dispatcher:AddListener(listener)
+    g_pXEngine:Tick(1)
+    local handed = 0
+    for _, answer in ipairs(answers) do
+      if tostring(answer):find("runs only what it is handed") then handed = handed + 1 end
+    end
+    assert(handed >= 4, handed)
   )lua");
 }
 

@@ -45,8 +45,8 @@ class Effect : public Listener {
 };
 
 void tickEveryFrame(lua_State* L, const Shared<Effect>& effect) {
-  const auto onTick = [weak = std::weak_ptr(effect), &thread = EventThread::of(L)](const Event&) {
-    thread.enter([effect = weak.lock()](lua_State* L) {
+  const auto onTick = [weak = std::weak_ptr(effect), thread = EventThread::of(L)](const Event&) {
+    thread->enter([effect = weak.lock()](lua_State* L) {
       push(L, engineOf(L)->frameSeconds());
       effect->call(L, "onEventTick", 1);
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 
 #include "scripting/effect_scripting/binding/EnterScript.h"
@@ -10,8 +11,9 @@ namespace vexa::effects {
 // that a debugger of that coroutine follows them, and on the main thread when the host sent it.
 class EventThread {
  public:
-  // It lives as long as the state.
-  static EventThread& of(lua_State* L);
+  // The state's, which lives as long as the state, or as long as handlers hold it when a script has taken it
+  // from the registry.
+  static std::shared_ptr<EventThread> of(lua_State* L);
 
   // The operation `kSend`, whose events are handled on the thread that calls it.
   template <lua_CFunction kSend>
@@ -24,10 +26,11 @@ class EventThread {
 
  private:
   struct Turn {
-    Turn(EventThread& events, lua_State* L) : events(events), before(std::exchange(events.thread_, L)) {}
-    ~Turn() { events.thread_ = before; }
+    Turn(std::shared_ptr<EventThread> events, lua_State* L)
+        : events(std::move(events)), before(std::exchange(this->events->thread_, L)) {}
+    ~Turn() { events->thread_ = before; }
 
-    EventThread& events;
+    std::shared_ptr<EventThread> events;
     lua_State* before;
   };
 

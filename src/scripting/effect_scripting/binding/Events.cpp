@@ -11,8 +11,8 @@ struct Convert<Listener::Handler> {
   static Listener::Handler read(lua_State* L, int index) {
     luaL_checktype(L, index, LUA_TFUNCTION);
     const auto function = std::make_shared<lua::Reference>(L, index);
-    return [function, &thread = EventThread::of(L)](const Event& event) {
-      thread.enter([&](lua_State* L) {
+    return [function, thread = EventThread::of(L)](const Event& event) {
+      thread->enter([&](lua_State* L) {
         function->push(L);
         lua_call(L, answer(L, std::tuple(event.sender, event.point)), 0);
       });

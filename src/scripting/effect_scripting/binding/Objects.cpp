@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "scripting/lua/Owned.h"
 #include "scripting/lua/Tables.h"
 
 namespace vexa::effects {
@@ -15,8 +16,10 @@ constexpr const char* kClassTests = "effects.classTests";
 
 enum UserValue { kClass = 1, kFields, kLooseLinks };
 
+using Handle = lua::Owned<Shared<Object>>;
+
 Shared<Object>& checkHandle(lua_State* L) {
-  return *static_cast<Shared<Object>*>(luaL_checkudata(L, 1, kObjectBehaviour));
+  return Handle::check(L, 1, kObjectBehaviour);
 }
 
 void pushUserTable(lua_State* L, int index, UserValue which) {
@@ -46,9 +49,10 @@ int setField(lua_State* L) {
   return 0;
 }
 
-// Leaves an empty pointer, because a script's own finaliser can bring the handle back.
+// Leaves an empty pointer, because a script's own finaliser can bring the handle back. Another userdata that
+// a script gave this behaviour is left alone.
 int release(lua_State* L) {
-  checkHandle(L).reset();
+  if (auto* handle = Handle::at(L, 1)) handle->reset();
   return 0;
 }
 
@@ -84,11 +88,15 @@ void closeObjects(lua_State* L) {
 void pushObject(lua_State* L, const Shared<Object>& object) {
   if (!object) return lua_pushnil(L);
   if (lua_getfield(L, LUA_REGISTRYINDEX, kHandles) != LUA_TTABLE) luaL_error(L, "the engine has shut down");
-  if (lua_rawgetp(L, -1, object.get()) == LUA_TNIL) {
+  // A script may have put something else in the table.
+  lua_rawgetp(L, -1, object.get());
+  if (const auto* known = Handle::at(L, -1); !known || *known != object) {
     lua_pop(L, 1);
-    auto* handle = new (lua_newuserdatauv(L, sizeof(Shared<Object>), kLooseLinks)) Shared<Object>();
-    luaL_setmetatable(L, kObjectBehaviour);
-    *handle = object;
+    auto& handle = Handle::make(L, kLooseLinks);
+    if (luaL_getmetatable(L, kObjectBehaviour) != LUA_TTABLE)
+      luaL_error(L, "engine objects lost their metatable");
+    lua_setmetatable(L, -2);
+    handle = object;
     const Object& instance = *object;
     lua_getfield(L, LUA_REGISTRYINDEX, typeid(instance).name());
     lua_setiuservalue(L, -2, kClass);
@@ -99,7 +107,7 @@ void pushObject(lua_State* L, const Shared<Object>& object) {
 }
 
 Shared<Object> toObject(lua_State* L, int index) {
-  const auto* handle = static_cast<Shared<Object>*>(luaL_testudata(L, index, kObjectBehaviour));
+  const auto* handle = Handle::at(L, index);
   return handle ? *handle : nullptr;
 }
 
