@@ -176,6 +176,8 @@ TEST_F(Content, StrangersAskingForNewPathsLeaveThePicturesOfTheAppKept) {
   using namespace std::chrono_literals;
   using Clock = std::chrono::steady_clock;
   constexpr int kPortraits = 60;
+  // Pages of 7 KB paths enough to fill a host that kept them by path, and more: a slow build takes longer.
+  constexpr int kEnoughPages = 3000;
   // In the styles of avatars, as the app's lists show them.
   const auto portrait = [](int n) { return fmt::format("/pictures/portrait-{}-s{}_S.jpg", n, n % 6 + 1); };
   for (int n = 1; n <= kPortraits; ++n) ASSERT_EQ(visitor().get(portrait(n)).status, 200) << n;
@@ -200,7 +202,8 @@ TEST_F(Content, StrangersAskingForNewPathsLeaveThePicturesOfTheAppKept) {
         });
       }
       // Long enough for such a host to fill many times over.
-      for (const auto until = Clock::now() + 2s; Clock::now() < until;) {
+      const auto start = Clock::now();
+      while (Clock::now() < start + 2s || (served < kEnoughPages && Clock::now() < start + 60s)) {
         for (int n = 1; n <= kPortraits; ++n) {
           const auto began = Clock::now();
           EXPECT_EQ(visitor().get(portrait(n)).status, 200) << n;
@@ -215,7 +218,7 @@ TEST_F(Content, StrangersAskingForNewPathsLeaveThePicturesOfTheAppKept) {
       portraitsBeside([](int) { return fmt::format("/web/{:07000}/agreement.html", 0); });
   const auto [newTake, servedOfNew] =
       portraitsBeside([](int n) { return fmt::format("/web/{:07000}/agreement.html", n); });
-  EXPECT_GT(servedOfNew, 2000) << "too few to fill the host";
+  EXPECT_GE(servedOfNew, kEnoughPages) << "too few to fill the host";
   EXPECT_LT(newTake, 3 * oneTakes) << fmt::format(
       "a portrait took {:.2f} ms beside {} pages of one path, {:.2f} ms beside {} of new paths", oneTakes,
       servedOfOne, newTake, servedOfNew);

@@ -306,21 +306,39 @@ void Connection::writeSome() {
 void Connection::written() {
   exchange_->serializer.reset();
   exchange_->response.reset();
-  awaitTaken(kFirstLook);
+  awaitTaken(kFirstLook, true);
 }
 
 // An answer is done once its peer has taken it, which the kernel does not tell: this looks now and then, less
-// often the longer it takes, and holds the peer to the least rate meanwhile.
-void Connection::awaitTaken(Clock::duration look) {
+// often the longer it takes, and holds the peer to the least rate meanwhile. A peer's acknowledgement often
+// comes with its next request, so this looks again as soon as the peer sends anything, once: a peer that has
+// closed its side stays readable, and is then only looked at now and then.
+void Connection::awaitTaken(Clock::duration look, bool untilHeard) {
   const auto unsent = unsentOn(stream_.socket());
-  if (unsent == 0) return exchange_->closeAfter ? closeInOrder() : awaitRequest();
+  // A next request that has come is served at once: its answer goes after this one, and the connection waits
+  // for neither until the peer has taken both.
+  const bool asked = !exchange_->closeAfter && (buffer_.size() > 0 || unheard());
+  if (unsent == 0 || asked) {
+    // Whichever of the two waits is still pending has nothing more to do.
+    ++round_;
+    return exchange_->closeAfter ? closeInOrder() : awaitRequest();
+  }
   const auto taken = exchange_->written - std::min(exchange_->written, unsent);
   const auto deadline = deadlineOf(exchange_->began, taken);
   if (Clock::now() >= deadline) return close();
   patience_.expires_at(std::min(Clock::now() + look, deadline));
-  patience_.async_wait(then([round = round_, look](Connection& self, beast::error_code error) {
-    if (!error && round == self.round_) self.awaitTaken(std::min(2 * look, kLastLook));
+  patience_.async_wait(then([round = round_, look, untilHeard](Connection& self, beast::error_code error) {
+    if (!error && round == self.round_) self.awaitTaken(std::min(2 * look, kLastLook), untilHeard);
   }));
+  if (!untilHeard || hearing_) return;
+  hearing_ = true;
+  stream_.socket().async_wait(tcp::socket::wait_read,
+                              then([round = round_, look](Connection& self, beast::error_code error) {
+                                self.hearing_ = false;
+                                if (error || round != self.round_) return;
+                                ++self.round_;
+                                self.awaitTaken(look, false);
+                              }));
 }
 
 // Sends the end after the answer, and closes once the peer has closed too, reading nothing more of it.

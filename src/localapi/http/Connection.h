@@ -88,7 +88,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void write(Response response);
   void writeSome();
   void written();
-  void awaitTaken(Clock::duration look);
+  void awaitTaken(Clock::duration look, bool untilHeard);
   void closeInOrder();
   void drain(size_t most);
 
@@ -101,6 +101,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Clock::time_point silentSince_;
   // Which wait for a head is the current one.
   unsigned round_ = 0;
+  // Whether a wait for the peer to send is pending.
+  bool hearing_ = false;
   bool inHand_ = false;
   bool keyed_ = false;
   bool shrunk_ = false;
