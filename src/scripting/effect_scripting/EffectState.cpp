@@ -25,6 +25,7 @@ EffectState::EffectState(EngineSettings settings, std::string_view preamble)
   enterScript(state_, openTextChunks);
   enterScript(state_, openRandom);
   enterScript(state_, openIterators);
+  enterScript(state_, [this](lua_State* L) { streams_.open(L); });
   enterScript(state_, [this](lua_State* L) { bindEngine(L, engine_); });
   if (const auto error = lua::run(state_, preamble, "preamble")) throw ScriptError(*error);
   for (const auto open : kSupportModules) enterScript(state_, open);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "scripting/effect_scripting/engine/Engine.h"
+#include "scripting/effect_scripting/library/Files.h"
 #include "scripting/lua/State.h"
 
 namespace vexa::effects {
@@ -21,6 +22,8 @@ class EffectState {
   operator lua_State*() const { return state_; }
 
  private:
+  // The state's allocator refers to it, so it ends after the state.
+  Streams streams_;
   // The engine refers to script values, so it has to end before the state does. This member lets go of it
   // first, and the state's own share ends while the state closes.
   lua::State state_;

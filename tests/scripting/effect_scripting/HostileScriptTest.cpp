@@ -126,6 +126,86 @@ TEST_F(HostileScript, GetsAnErrorForAReplacedUpvalue) {
   )lua");
 }
 
+// Lua's own io knows a file by its metatable, and trusts the registry's default files and the upvalues of
+// its lines iterators. The runtime's knows the streams that io made by their blocks.
+TEST_F(HostileScript, GetsAnErrorForAForgedFile) {
+  runChecks(state, R"lua(
+    local files, registry = debug.getmetatable(io.stdout), debug.getregistry()
+    path = os.tmpname()
+    local file = assert(io.open(path, "w"))
+    file:write("1\n2\n")
+    file:close()
+    local function forge(value) return debug.setmetatable(value, files) end
+    local behaviour, worlds = debug.getmetatable(g_pXEngine), {}
+    local function forgeries()
+      worlds[#worlds + 1] = g_pXEngine:CreateWorld()
+      return {forge(worlds[#worlds]), forge(select(2, debug.getupvalue(string.gmatch("a", "a"), 1))),
+              forge(select(2, debug.getupvalue(io.lines(path), 1))), forge({})}
+    end
+    forged = forgeries()
+    for _, misuse in ipairs{"forged[i]:close()", "forged[i]:write('x')", "forged[i]:read()", "forged[i]:lines()",
+                            "forged[i]:seek()", "forged[i]:setvbuf('no')", "forged[i]:flush()",
+                            "tostring(forged[i])", "io.close(forged[i])", "io.output(forged[i])",
+                            "io.input(forged[i])", "debug.getmetatable(io.stdout).__close(forged[i])"} do
+      for index = 1, #forged do
+        i = index
+        fails("FILE* expected", misuse)
+      end
+    end
+    for _, other in ipairs(forged) do
+      gives("nil", io.type(other))
+      files.__gc(other)
+    end
+
+    registry["FILE*"] = behaviour
+    forge(g_pXEngine)
+    fails("FILE* expected", "io.close(g_pXEngine)")
+    registry["FILE*"] = nil
+    fails("the metatable of files was replaced", "io.open(path)")
+    registry["FILE*"] = files
+    debug.setmetatable(g_pXEngine, behaviour)
+
+    for default, uses in pairs{_IO_input = {"io.read()", "io.lines()"},
+                               _IO_output = {"io.write('x')", "io.flush()", "io.close()"}} do
+      local kept = registry[default]
+      for _, other in ipairs{{}, 42, g_pXEngine, forgeries()[2]} do
+        registry[default] = other
+        for _, use in ipairs(uses) do fails("the default", use) end
+      end
+      registry[default] = kept
+    end
+
+    -- A stream that loses its metatable is still known until it is collected, and then no more.
+    for _ = 1, 200 do
+      local lost = io.tmpfile()
+      lost:close()
+      debug.setmetatable(lost, nil)
+    end
+    collectgarbage()
+    for _ = 1, 200 do
+      for _, other in ipairs(forgeries()) do assert(not pcall(other.write, other, "x")) end
+    end
+
+    local opened = assert(io.open(path))
+    for _, lines in ipairs{function() return io.lines(path) end, function() return opened:lines("l") end} do
+      for _, other in ipairs{42, {}, forgeries()[1], select(2, debug.getupvalue(string.gmatch("a", "a"), 1))} do
+        next = lines()
+        debug.setupvalue(next, 1, other)
+        fails("the state of these lines was replaced", "next()")
+        next = lines()
+        debug.setuservalue(select(2, debug.getupvalue(next, 1)), other, 1)
+        fails("the file of these lines was replaced", "next()")
+      end
+      next = lines()
+      debug.setupvalue(next, 1, select(2, debug.getupvalue(lines(), 1)))
+      gives("1", next())
+    end
+    opened:close()
+    os.remove(path)
+    for _, world in ipairs(worlds) do debug.setmetatable(world, behaviour) end
+  )lua");
+}
+
 // The runtime's math.random, string.gmatch and coroutine.wrap keep their state where no upvalue reaches it,
 // and otherwise are Lua's own.
 TEST_F(HostileScript, ReplacesLuaOwnFunctionsThatTrustTheirUpvaluesByTheSame) {
@@ -154,6 +234,45 @@ TEST_F(HostileScript, ReplacesLuaOwnFunctionsThatTrustTheirUpvaluesByTheSame) {
       found[#found + 1] = tostring(message)
     end
     return table.concat(found, " ")
+  )lua",
+                                           R"lua(
+    local told, path, other = {}, os.tmpname(), os.tmpname()
+    local function tell(...)
+      for i = 1, select("#", ...) do
+        told[#told + 1] = tostring((select(i, ...))):gsub("0x%x+", "address"):gsub("[%w/]*lua_%w+", "name")
+      end
+    end
+    local file = assert(io.open(path, "w+"))
+    tell(io.type(file), io.type(io.stdout), io.type(42), tostring(file):sub(1, 6))
+    tell(file:write("12 3.5 x\n", 7, "\nlast"), file:seek("set"), file:read("n", "n", "l", "L", 1, "a"))
+    tell(file:seek("set", 3), file:read(0), file:seek("end"), file:read(0), file:setvbuf("full", 64), file:flush())
+    file:seek("set")
+    for a, b in file:lines(1, "l") do tell(a, b) end
+    file:seek("set")
+    tell(pcall(function() for line in file:lines("x") do tell(line) end end))
+    file:seek("set")
+    local lines = file:lines()
+    tell(lines(), file:close(), io.type(file), tostring(file), pcall(lines))
+    tell(pcall(file.write, file, "x"), pcall(file.lines, file), pcall(io.close, file), pcall(io.lines, path, {}))
+    for line in io.lines(path) do tell(line) end
+    for number in io.lines(path, "n") do tell(number) end
+    local iterate, _, _, closes = io.lines(path, "L")
+    tell(select("#", io.lines(path)), iterate(), iterate(), iterate(), iterate(), io.type(closes), pcall(iterate))
+    tell(io.open("/nowhere/at/all"))
+    tell(pcall(io.lines, "/nowhere/at/all"), pcall(io.input, "/nowhere/at/all"), pcall(io.open, path, "q"))
+    tell(pcall(io.close), pcall(io.input, {}), pcall(io.output, true), pcall(io.type))
+    tell(pcall(io.lines, path, ("l"):rep(251):byte(1, -1)), pcall(io.lines, path, ("l"):rep(250):byte(1, -1)))
+    tell(io.type(io.output(other)), io.write("to ", "the ", "default"), io.close(), pcall(io.write, "x"))
+    io.output(io.stdout)
+    tell(io.type(io.input(other)), io.read("l"), io.read("l"), io.input(path) ~= io.stdin, io.read("n", "n"))
+    for line in io.lines() do tell(line) end
+    tell(io.close(io.input()), io.input(io.stdin) == io.stdin, io.input() == io.stdin)
+    local popen = io.popen("echo from a process")
+    tell(popen:read("a"), popen:close())
+    tell(io.type(io.tmpfile()), pcall(io.popen, "true", "x"))
+    os.remove(path)
+    os.remove(other)
+    return table.concat(told, " ")
   )lua",
                                            R"lua(
     local said = {}
