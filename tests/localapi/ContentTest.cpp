@@ -116,8 +116,8 @@ TEST_F(Content, AClipThatTheDiskCannotHoldIsNotMadeAndIsMadeOnceThereIsRoom) {
 TEST_F(Content, AClipIsStoredAsOtherFilesAreAndMadeAgainWhereOnlyItsNameIsLeft) {
   namespace fs = std::filesystem;
   Media media(folder / "elsewhere");
-  const auto file = folder / "elsewhere/clips/vexa_onboard_light.mp4";
-  const auto whole = media.clip("vexa_onboard_light");
+  const auto file = folder / "elsewhere/clips/photo-1.mp4";
+  const auto whole = media.clip("photo-1");
   ASSERT_GT(whole.size(), 4096u);
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   // What a power cut may leave of a file whose content was not yet on the disk.
@@ -125,10 +125,10 @@ TEST_F(Content, AClipIsStoredAsOtherFilesAreAndMadeAgainWhereOnlyItsNameIsLeft) 
   for (const auto& content : left) {
     SCOPED_TRACE(content.size());
     std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
-    EXPECT_EQ(media.prepareClip("vexa_onboard_light"), Media::ClipState::Made);
+    EXPECT_EQ(media.prepareClip("photo-1"), Media::ClipState::Made);
     EXPECT_EQ(fs::file_size(file), whole.size());
     std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
-    EXPECT_EQ(media.clip("vexa_onboard_light").size(), whole.size());
+    EXPECT_EQ(media.clip("photo-1").size(), whole.size());
   }
 }
 

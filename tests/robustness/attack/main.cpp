@@ -511,9 +511,9 @@ bool heads() {
         }
       });
     }
-    std::this_thread::sleep_for(1s);
+    std::this_thread::sleep_for(500ms);
     Asker asker;
-    std::this_thread::sleep_for(8s);
+    std::this_thread::sleep_for(4s);
     const bool kept = asker.report("256 keyless senders of heads of 6,500 fields", 0.15 * kSlower);
     done = true;
     return kept;
