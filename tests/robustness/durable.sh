@@ -4,6 +4,12 @@
 # system calls of the real vexa-drive.
 source "$(dirname "$0")/../desktop/programs/common.sh"
 
+# A container may let no process trace another; there this cannot be seen.
+if ! strace -qq -o /dev/null true 2>/dev/null; then
+  echo "no process may be traced here"
+  exit 77
+fi
+
 ffmpeg -loglevel error -f lavfi -i color=c=teal:s=64x64 -frames:v 1 picture.jpg
 mkfifo in out
 # The leak check of a sanitized build cannot run under a tracer.

@@ -4,8 +4,8 @@
 //   vexa-attack ranges|unread|crowd|trickle|framings|burst|capped|hungry|tails|protocol|heads|form|clips PORT
 //   KEY
 //
-// It reaches only the loopback address, and every attack ends within 20 seconds, but for the clips, which
-// wait up to a minute for the app to make them.
+// It reaches only the loopback address, and every attack ends within 20 seconds, but for the slow readers of
+// "tails", which take about 30, and the clips, which wait up to a minute for the app to make them.
 
 #include <algorithm>
 #include <atomic>
